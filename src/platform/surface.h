@@ -63,3 +63,6 @@ class TSurface {
   uint16_t transparent_ = 0;
   std::vector<uint16_t> pixels_;
 };
+
+// Mixes `over` into `under` (both RGB565) with alpha 0..255.
+uint16_t Blend565(uint16_t under, uint16_t over, int alpha);

@@ -1,0 +1,16 @@
+// Torquane X: the program entry. Builds the main window on the SDL platform
+// and runs the message loop until the window closes or the game ends.
+#include "app/form.h"
+#include "platform/files.h"
+#include "platform/sdl_platform.h"
+
+int main() {
+  TSdlPlatform platform;
+  TPlatformServices services{platform.Display(), platform.Sound(), platform.Fonts(),
+                             platform.Dialogs(), ExecutableDir(),
+                             [&platform] { return platform.ClockSeed(); }};
+  TForm1 form(services);
+  platform.SetTextBoxes({&form.Edit1, &form.ChatEdit});
+  form.FormCreate();
+  return platform.Run(form);
+}
