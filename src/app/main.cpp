@@ -4,13 +4,19 @@
 #include "platform/files.h"
 #include "platform/sdl_platform.h"
 
-int main() {
+#include <cstdio>
+#include <exception>
+
+int main() try {
   TSdlPlatform platform;
   TPlatformServices services{platform.Display(), platform.Sound(), platform.Fonts(),
                              platform.Dialogs(), ExecutableDir(),
                              [&platform] { return platform.ClockSeed(); }};
   TForm1 form(services);
-  platform.SetTextBoxes({&form.Edit1, &form.ChatEdit});
+  platform.Display().SetTextBoxes({&form.Edit1, &form.ChatEdit});
   form.FormCreate();
   return platform.Run(form);
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "Torquane X cannot start: %s\n", e.what());
+  return 1;
 }
