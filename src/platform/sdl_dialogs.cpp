@@ -441,7 +441,7 @@ TSdlDialogs::TInput TSdlDialogs::WaitInput() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          display_.Flip();
+          display_.Repaint();
         break;
       default:
         break;

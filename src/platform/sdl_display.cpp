@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/text_box_draw.h"
@@ -42,6 +43,7 @@ bool TSdlDisplay::Initialize(bool fullScreen) {
   SDL_ShowCursor(fullScreen ? SDL_DISABLE : SDL_ENABLE);
   fullScreen_ = fullScreen;
   initialized_ = true;
+  presentNeeded_ = true;
   return true;
 }
 
@@ -96,7 +98,18 @@ TRect TSdlDisplay::ToWindow(const TRect& r) const {
 }
 
 void TSdlDisplay::Flip() {
-  if (!CanDraw()) return;
+  Present(false);
+}
+
+void TSdlDisplay::Repaint() {
+  Present(true);
+}
+
+void TSdlDisplay::Present(bool always) {
+  if (!CanDraw()) {
+    presentNeeded_ = true;  // shown in full once the window is back
+    return;
+  }
   const TSurface* shown = &back_;
   if (!textBoxesSuppressed_) {
     bool any = false;
@@ -108,6 +121,12 @@ void TSdlDisplay::Flip() {
     }
     if (any) shown = &composed_;
   }
+  const size_t n = static_cast<size_t>(shown->Width()) * shown->Height();
+  const bool same =
+      onScreen_.size() == n && std::equal(onScreen_.begin(), onScreen_.end(), shown->Pixels());
+  if (same && !always && !presentNeeded_) return;
+  if (!same) onScreen_.assign(shown->Pixels(), shown->Pixels() + n);
+  presentNeeded_ = false;
   SDL_UpdateTexture(texture_, nullptr, shown->Pixels(),
                     shown->Width() * static_cast<int>(sizeof(uint16_t)));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -24,7 +24,12 @@ class TSdlDisplay : public IDisplay {
   bool Initialized() const override { return initialized_; }
   bool CanDraw() const override;
   TSurface& BackBuffer() override { return back_; }
+  // Shows the back buffer (with the text boxes). A frame equal to the one
+  // on screen is not presented again, so a still screen costs almost nothing.
   void Flip() override;
+  // Presents the current frame even if it did not change (the desktop lost
+  // the window's picture).
+  void Repaint();
   bool FullScreen() const override { return fullScreen_; }
 
   // The text boxes drawn over every shown frame while they are visible.
@@ -40,11 +45,14 @@ class TSdlDisplay : public IDisplay {
 
  private:
   bool CreateRenderer();
+  void Present(bool always);
   void DestroyRenderer();
 
   TFonts& fonts_;
   TSurface back_{kScreenWidth, kScreenHeight};
-  TSurface composed_;  // the back buffer with the text boxes drawn over it
+  TSurface composed_;               // the back buffer with the text boxes drawn over it
+  std::vector<uint16_t> onScreen_;  // the picture last presented
+  bool presentNeeded_ = true;
   std::vector<const TTextBox*> textBoxes_;
   bool textBoxesSuppressed_ = false;
   bool initialized_ = false, fullScreen_ = false;

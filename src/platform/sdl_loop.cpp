@@ -130,7 +130,7 @@ class TSdlLoop {
         // The desktop lost the window's picture: show the last frame again.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          display_.Flip();
+          display_.Repaint();
         break;
       default:
         break;
