@@ -43,7 +43,8 @@ bool TSdlDisplay::Initialize(bool fullScreen) {
   SDL_ShowCursor(fullScreen ? SDL_DISABLE : SDL_ENABLE);
   fullScreen_ = fullScreen;
   initialized_ = true;
-  presentNeeded_ = true;
+  // The back buffer kept its picture: show it in the new mode at once.
+  Present(true);
   return true;
 }
 

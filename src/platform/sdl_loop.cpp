@@ -76,7 +76,7 @@ class TSdlLoop {
     const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
     if (!got) return;
     Handle(e);
-    while (!quit_ && SDL_PollEvent(&e)) Handle(e);
+    while (!quit_ && !host_.Terminated() && SDL_PollEvent(&e)) Handle(e);
   }
 
   // Text input (and the input method) is on exactly while a box has the
