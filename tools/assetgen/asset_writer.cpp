@@ -1,13 +1,22 @@
 #include "asset_writer.h"
 
+#include "backgrounds.h"
 #include "block_art.h"
 #include "bmp_writer.h"
 #include "chat_art.h"
+#include "title_art.h"
 
 std::vector<TAssetFile> GeneratePictures() {
   std::vector<TAssetFile> files;
   files.push_back({"Blocks.bmp", EncodeBmp(MakeBlocksSheet())});
   files.push_back({"Chat.bmp", EncodeBmp(MakeChatSheet())});
+  files.push_back({"text1.bmp", EncodeBmp(MakeTitleLettering())});
+  files.push_back({"DIB/Menu.DIB", EncodeBmp(MakeMenuBackground())});
+  files.push_back({"DIB/Back1.DIB", EncodeBmp(MakePlayBackground())});
+  files.push_back({"DIB/Back2.dib", EncodeBmp(MakeFieldLayer())});
+  files.push_back({"DIB/Record.DIB", EncodeBmp(MakeRecordBackground())});
+  files.push_back({"DIB/title.DIB", EncodeBmp(MakeTitleBackground())});
+  files.push_back({"DIB/back3.DIB", EncodeBmp(MakeAltPlayBackground())});
   return files;
 }
 
