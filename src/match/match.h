@@ -4,10 +4,16 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "frontend/settings.h"
 #include "frontend/sounds.h"
+#include "match/blocks.h"
+#include "match/draw_info.h"
+#include "match/last_score.h"
+#include "match/penalty_slots.h"
 #include "match/random.h"
 
 class TPlayer;
@@ -19,6 +25,12 @@ struct TMatchHost {
   TGameSounds& sounds;
   uint8_t& gameState;
 };
+
+// Logic frame length and the timers of the field animations, in ms.
+inline constexpr long double kFrameStepMs = 50.0L / 3.0L;
+inline constexpr int32_t kFrameStepIntMs = 17;
+inline constexpr int32_t kFallIntervalMs = 3000;
+inline constexpr int kLineQuota = 25;
 
 class TMatch {
  public:
@@ -33,6 +45,17 @@ class TMatch {
   uint8_t gameSetRequest[2] = {0, 0};
   int8_t BugCountdown = -1;
   bool SharedSeedMode = false;
+  int32_t bugKillCount = 0;  // kills of a dying opponent within one clear (bug mode)
+
+  TBlockTable blocks;
+  TDrawInfo drawInfo;
+  std::array<TLastScore, 2> lastScore;
+
+  // Services of the main window; any of them may be left empty.
+  std::function<void()> onPause;                     // Space in play
+  std::function<void()> onMarkReplay;                // "1" in play
+  std::function<void()> onCreateReplayFile;          // match set-up with replay recording on
+  std::function<int(const std::string&)> nameWidth;  // pixel width of a name at size 16
 
   // The players' part of one logic frame: player 0, then player 1.
   void PlayersFrame();
@@ -40,4 +63,104 @@ class TMatch {
   void SetupMatch();
   // Ask the renderer to repaint everything of both players.
   void RequestFullRedraw();
+
+  TPlayer& P(int i) { return *Players[i]; }
+  TPlayer& Opp(int i) { return *Players[1 - i]; }
+
+  // Fields and falling blocks.
+  void StartMatchLayout();
+  void ResetField(int i);
+  void Spawn(int i);
+  bool Fits(int i, int dx, int dy);
+  void Move(int i, int dx, int dy);
+  void Rotate(int i);
+  // The box row where a hard drop stops; hit tells whether a bomb is reached.
+  int LandingRow(int i, bool& hit);
+  void HardDrop(int i);
+  void StartHardDropSlide(int i, int distance);
+  void StartPlainSlide(int i, int dx, int dy);
+  void SlideStep(int i);
+  void Lock(int i);
+  void InputStep(int i);
+  void FallingStep(int i);
+  // Column tops, row fill counts, bomb tops and skull counts from the grids.
+  void RecomputeSummaries(int i);
+  void RecomputeRowFill(int i);
+  void RecomputeColumnTops(int i);
+  void RecomputeSkullCount(int i);
+
+  // Clears, scoring and lives.
+  bool LineCheck(int i);
+  void LineClear(int i);
+  void LineClearStep(int i);
+  void FieldClear(int i, int overshoot);
+  void FieldClearStep(int i);
+  void Score(int i, int kind, int amount);
+  void Die(int i);
+  void DyingStep(int i);
+  bool LifeCheck(int i);
+  void OneUp(int i);
+  void StartLivesBlink(int i);
+  void BlinkStep(int i);
+  // One penalty slot 0..11 of player i, chosen at random, starts on its next falling frame.
+  void GiveRandomPenalty(int i);
+  // Everything of one player on the play screen.
+  void RequestPlayerRedraw(int i);
+
+  // --- Penalties: filled in with the penalty family. ---
+  void ResetPenalties(int i);
+  bool IsPenaltyActive(int i, int slot) const;
+  void MarkPenaltyStart(int i, int slot, int strength);  // runs on the next falling frame
+  void StartPenalty(int i, int slot, int strength);      // at once
+  void FinishPenalty(int i, int slot);
+  void DeactivatePenalty(int i, int slot);
+  void PenaltyLandingHook(int i);  // duration accounting when a block lands
+  void PenaltyPassStep(int i);
+  void PenaltyStartStep(int i);
+  void GokyukeiDescended(int i, int rows);
+  bool MushiLetsKeyThrough(int i);
+  void KuraFrameStep(int i);
+  void KuraPostMove(int i);  // the light follows a block that moved under it
+  void PassOchi(int i);      // a Tetris hands the forced-drop penalty on
+  void PochiAddDrop(int i);  // one more forced drop, started on the next falling frame
+
+  // --- Attacks, skulls and `$` marks: filled in with the attacks. ---
+  void IgniteStep(int i);
+  void SettleSkullRows(int i, int rows);
+  void IgniteClearedDollarRows(int i);
+  void LineAttack(int i, int rows);  // player i attacks the opponent
+  void PlaceDollarMarks(int i);      // scatter the marks and restart the shuffle timer
+  void ResetDollarMarks(int i);      // back to one mark (the frame restarts the timer)
+  void AddDollarMarks(int i);
+  void SendSkull(int i);
+  void TakeBlock(int i);
+
+  // --- Bombs and explosions: filled in with the bombs. ---
+  bool BombContact(int i, int boxX, int boxY);
+  void LocateBombHit(int i);
+  void MarkBombNeighbours(int i, int x, int y);
+  void StartExplosion(int i);
+  void ExplosionStep(int i);
+  void RebuildBombMaps(int i);  // bombNeighbourMap and bomb tops
+  void StartTouchingBombs(int i);
+
+  // --- Computer opponent. ---
+  void OpponentStep(int i);
+  void ResetPlanner(int i);
+  void PlannerNewBlock(int i);
+  void TellOpponentsOfDeath(int i);
+
+  // --- Network play. ---
+  bool IsRemotePlayer(int i) const;
+  void RemotePlayerStep(int i);
+
+  // --- Match end: the player lost its last life or was asked to give up. ---
+  void EndPlayerMatch(int i);
+
+ private:
+  void PostMoveChecks(int i);
+  void HardDropLanding(int i);
+  bool BugMode() const { return host.settings.Option(optBugMode); }
+  void PlaySound(const std::string& name) { host.sounds.PlaySound(name); }
+  void StopSound(const std::string& name) { host.sounds.StopSound(name); }
 };
