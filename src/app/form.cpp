@@ -43,6 +43,12 @@ void TForm1::FormCreate() {
   if (DXSound1.Initialized()) sounds.LoadSoundList(programDir);
   // 6. The players and their default keys: letters for seat 1, the pad for seat 2.
   match = std::make_unique<TMatch>(TMatchHost{rng, settings, sounds, GameState});
+  match->onPause = [this] { EnterPause(); };
+  match->nameWidth = [this](const std::string& name) {
+    TFont f;
+    f.size = 16;
+    return Fonts.TextWidth(name, f);
+  };
   SetKeySet(settings.KeyTable, 0, 0);
   SetKeySet(settings.KeyTable, 0, 1);
   // 7. The menu screen.

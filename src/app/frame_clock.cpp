@@ -2,6 +2,7 @@
 // then the current state's screen is updated once.
 #include "app/form.h"
 #include "frontend/menu_screen.h"
+#include "match/renderer.h"
 
 void TForm1::DXTimer1Timer(int lagCount) {
   // A frozen game or an undrawable display stops the clock: no catch-up later.
@@ -64,6 +65,9 @@ void TForm1::StateTick() {
 
 void TForm1::DrawPlayScreen() {
   if (!DXDraw1.CanDraw()) return;
+  TPlayRenderer renderer(*match, DXImageList1.Find("Blocks"), Fonts, DXDraw1.BackBuffer(),
+                         playBackground, backgroundLayer2, settings);
+  for (int i = 0; i <= HighestPlayer; ++i) renderer.RenderPlayer(i);
   DrawOverlay();
   if (GameState != gsToMenu) DXDraw1.Flip();
 }
