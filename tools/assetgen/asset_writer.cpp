@@ -4,6 +4,7 @@
 #include "block_art.h"
 #include "bmp_writer.h"
 #include "chat_art.h"
+#include "sound_set.h"
 #include "title_art.h"
 
 std::vector<TAssetFile> GeneratePictures() {
@@ -21,7 +22,14 @@ std::vector<TAssetFile> GeneratePictures() {
 }
 
 std::vector<TAssetFile> GenerateSounds() {
-  return {};
+  std::vector<TAssetFile> files;
+  for (const TSoundSpec& spec : SoundList()) {
+    TSignal signal = SynthesiseSound(spec.name);
+    const TPcmSound pcm =
+        spec.looped ? MasterLoop(std::move(signal)) : MasterEffect(std::move(signal));
+    files.push_back({"Sounds/" + spec.name + ".wav", EncodeWav(pcm)});
+  }
+  return files;
 }
 
 bool WriteAllAssets(const std::filesystem::path& outDir, std::string& error) {
