@@ -6,6 +6,7 @@ TSignal PlayFm(const TFmPatch& p, double hz, double held, double velocity) {
   const int n = SampleCount(held + p.release + 0.005);
   TSignal out(n, 0.0);
   const int voices = p.detuneCents > 0 ? 2 : 1;
+  const double tracking = std::pow(std::min(1.0, 700.0 / hz), p.keyTracking);
   for (int v = 0; v < voices; ++v) {
     const double detune = v == 0 ? 1.0 : std::pow(2.0, p.detuneCents / 1200.0);
     const double phaseOffset = v * 0.37;
@@ -19,7 +20,7 @@ TSignal PlayFm(const TFmPatch& p, double hz, double held, double velocity) {
       }
       const double index =
           (p.indexEnd + (p.indexStart - p.indexEnd) * std::exp(-t / p.indexDecay)) *
-          (0.6 + 0.4 * velocity);
+          (0.6 + 0.4 * velocity) * tracking;
       const double mod = std::sin(2 * kPi * modulator + p.feedback * lastMod);
       lastMod = mod;
       const double env = Adsr(t, held, p.attack, p.decay, p.sustain, p.release);
@@ -48,7 +49,7 @@ TSignal PlayPluck(double hz, double held, double duty, double velocity) {
   return out;
 }
 
-TFmPatch BrassPatch() {
+TFmPatch BrassPatch(double release) {
   TFmPatch p;
   p.modRatio = 1.0;
   p.indexStart = 1.2;
@@ -58,7 +59,7 @@ TFmPatch BrassPatch() {
   p.attack = 0.03;
   p.decay = 0.4;
   p.sustain = 0.75;
-  p.release = 0.12;
+  p.release = release;
   p.vibratoHz = 5.5;
   p.vibratoSemitones = 0.12;
   p.vibratoDelay = 0.3;
@@ -69,6 +70,7 @@ TFmPatch BrassPatch() {
 TFmPatch BellPatch() {
   TFmPatch p;
   p.modRatio = 3.5;
+  p.keyTracking = 0.8;
   p.indexStart = 4.0;
   p.indexEnd = 0.2;
   p.indexDecay = 0.25;
@@ -139,6 +141,7 @@ TFmPatch LeadPatch() {
   p.vibratoSemitones = 0.18;
   p.vibratoDelay = 0.22;
   p.detuneCents = 5;
+  p.keyTracking = 0.5;
   return p;
 }
 

@@ -10,6 +10,7 @@ struct TFmPatch {
   double attack = 0.005, decay = 0.3, sustain = 0.6, release = 0.08;
   double vibratoHz = 0, vibratoSemitones = 0, vibratoDelay = 0.25;
   double detuneCents = 0;  // above 0: a second, detuned voice for a chorus
+  double keyTracking = 0;  // 0..1: how much high notes lose brightness (keeps them clean)
 };
 
 // One note: `held` seconds of key-down, then the release. Velocity 0..1.
@@ -18,7 +19,7 @@ TSignal PlayFm(const TFmPatch& patch, double hz, double held, double velocity = 
 TSignal PlayPluck(double hz, double held, double duty, double velocity = 1.0);
 
 // Patches used by the music and jingles.
-TFmPatch BrassPatch();
+TFmPatch BrassPatch(double release = 0.12);
 TFmPatch BellPatch();
 TFmPatch PianoPatch();
 TFmPatch BassPatch();

@@ -104,7 +104,7 @@ TSignal ComposeMainMenu() {
   Append(melody, Phrase(20, {{79, 1}, {76, 1}, {71, 1}, {74, 1}}));
   Append(melody, Phrase(24, {{72, 1.5}, {76, 0.5}, {81, 1}, {79, 1}}));
   Append(melody, Phrase(28, {{79, 2}, {77, 0.5}, {76, 0.5}, {74, 1}}));
-  PlayWithEcho(track, FmVoice(LeadPatch()), melody, 0.26, 0.75, 0.3, 0.3);
+  PlayWithEcho(track, FmVoice(LeadPatch()), melody, 0.32, 0.75, 0.3, 0.3);
   const TDrumBar groove{"X.....x.X.......", "....X.......X...", "x.x.x.x.x.x.x.x."};
   const TDrumBar turn{"X.....x.X.x.....", "....X.......X.xx", "x.x.x.x.x.x.x.o."};
   for (int bar = 0; bar < 8; ++bar) PlayDrums(track, bar, bar % 4 == 3 ? turn : groove, 0.45);
@@ -186,7 +186,7 @@ TSignal ComposeOpening() {
   const double beat = 0.4;
   TSignal out(SampleCount(3.9), 0.0);
   auto at = [beat](double beats) { return SampleCount(beats * beat); };
-  const TVoice lead = FmVoice(LeadPatch()), brass = FmVoice(BrassPatch());
+  const TVoice lead = FmVoice(LeadPatch()), brass = FmVoice(BrassPatch(0.5));
   const int run[] = {60, 62, 64, 65, 67, 69, 71};
   for (int i = 0; i < 7; ++i)
     MixAt(out, lead(MidiHz(run[i] + 12), 0.09, 0.6 + i * 0.05), at(i * 0.25), 0.25);

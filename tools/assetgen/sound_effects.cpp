@@ -49,7 +49,7 @@ TSignal ClearRowsSound(int rows) {
   MixAt(out, SweptNoise(0.16 + 0.08 * rows, 1800, 7000, 1.4, 0x7A1 + rows), 0, 0.35);
   if (rows >= 3) {
     // A ringing chord under the top notes.
-    const TFmPatch brass = BrassPatch();
+    const TFmPatch brass = BrassPatch(0.35);
     for (int midi : {69, 73, 76})
       MixAt(out, PlayFm(brass, MidiHz(midi + 12), 0.25 + 0.1 * rows, 0.8), SampleCount(0.18), 0.12);
   }
@@ -179,7 +179,7 @@ TSignal ExtraLife() {
 
 TSignal QuotaFanfare() {
   TSignal out;
-  const TFmPatch brass = BrassPatch();
+  const TFmPatch brass = BrassPatch(0.35);
   const int pickup[] = {79, 84, 88};
   for (int i = 0; i < 3; ++i)
     MixAt(out, PlayFm(brass, MidiHz(pickup[i]), 0.08, 0.9), SampleCount(i * 0.11), 0.3);
@@ -196,7 +196,7 @@ TSignal QuotaFanfare() {
 
 TSignal MatchStart() {
   TSignal out;
-  const TFmPatch brass = BrassPatch();
+  const TFmPatch brass = BrassPatch(0.35);
   for (double at : {0.0, 0.13})
     for (int midi : {67, 71, 74})
       MixAt(out, PlayFm(brass, MidiHz(midi), 0.07, 0.9), SampleCount(at), 0.16);
@@ -218,13 +218,18 @@ TSignal BombBlast(int variant) {
     TBiquad lp;
     double phase = 0;
     TNoise crackle(0xC7);
+    TBiquad popFilter;
+    popFilter.LowPass(2500);
+    double pop = 0;
     out = Render(1.1, [&](double t) {
       lp.LowPass(300 + 5000 * Decay(t, 0.12), 0.8);
       phase += (35 + 60 * Decay(t, 0.08)) / kSampleRate;
       const double boom = std::sin(2 * kPi * phase) * Decay(t, 0.3);
       const double blast = lp.Process(noise.White()) * Decay(t, 0.3);
-      const double c = crackle.White();
-      const double spark = (std::abs(c) > 0.995 && t > 0.1) ? c * 0.6 * Decay(t, 0.4) : 0.0;
+      // Embers popping: short bursts of filtered noise rather than bare clicks.
+      if (t > 0.1 && crackle.White() > 0.9985) pop = 1.0;
+      pop *= 0.993;
+      const double spark = popFilter.Process(crackle.White()) * pop * 0.9 * Decay(t, 0.45);
       return (blast * 1.3 + boom * 0.8 + spark) * Rise(t, 0.002);
     });
   } else {
@@ -272,7 +277,7 @@ TSignal Squeak() {
         t < 0.035 ? 1300 + 1300 * (t / 0.035) : 2600 - 700 * std::min(1.0, (t - 0.035) / 0.1);
     f *= 1 + 0.03 * std::sin(2 * kPi * 32 * t);
     const double s = osc.Sine(f);
-    return (s + 0.3 * s * s * s) * Adsr(t, 0.11, 0.006, 0.08, 0.6, 0.05);
+    return (s + 0.3 * s * s * s) * Adsr(t, 0.11, 0.006, 0.04, 0.4, 0.05);
   });
 }
 
@@ -301,7 +306,7 @@ TSignal PenaltyBuzz() {
     const double gate =
         cycle < 0.17 ? std::min(1.0, cycle / 0.005) * std::min(1.0, (0.17 - cycle) / 0.01) : 0.0;
     const double v = a.Saw(110) + b.Saw(116.5) + 0.6 * sub.Square(55);
-    return std::tanh(lp.Process(v) * 1.5) * gate;
+    return std::tanh(lp.Process(v) * 0.7) * gate;
   });
 }
 

@@ -73,13 +73,14 @@ TPcmSound MasterEffect(TSignal signal) {
   signal.resize(end + std::min<size_t>(SampleCount(0.01), signal.size() - end));
   RemoveDc(signal);
   FadeEdges(signal, 0.003, 0.02);
-  RemoveDc(signal);
+  RemoveDcKeepingEdges(signal);
   NormalizePeak(signal, kMasterPeak);
   return ToPcm(signal);
 }
 
 TPcmSound MasterLoop(TSignal signal) {
   RemoveDc(signal);
+  RotateToQuietSeam(signal, SampleCount(0.012));
   NormalizePeak(signal, kMasterPeak);
   return ToPcm(signal);
 }

@@ -77,7 +77,7 @@ double TOscillator::Square(double hz, double duty) {
   double q = p - duty;
   q -= std::floor(q);
   v -= Blep(q, dt);
-  return v;
+  return v - (2.0 * duty - 1.0);  // centred: an uneven duty has no DC
 }
 
 double TOscillator::Saw(double hz) {
@@ -147,6 +147,18 @@ void FadeEdges(TSignal& s, double inSeconds, double outSeconds) {
   for (int i = 0; i < out; ++i) s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * i / out);
 }
 
+void RemoveDcKeepingEdges(TSignal& s) {
+  const size_t n = s.size();
+  if (n < 3) return;
+  double sum = 0, weight = 0;
+  for (size_t i = 0; i < n; ++i) {
+    sum += s[i];
+    weight += 0.5 - 0.5 * std::cos(2 * kPi * i / (n - 1));
+  }
+  const double c = sum / weight;
+  for (size_t i = 0; i < n; ++i) s[i] -= c * (0.5 - 0.5 * std::cos(2 * kPi * i / (n - 1)));
+}
+
 void NormalizePeak(TSignal& s, double peak) {
   const double current = Peak(s);
   if (current <= 0) return;
@@ -157,6 +169,21 @@ void ProcessLooped(TSignal& loop, const std::function<double(double)>& process, 
   for (int round = 0; round < warmup; ++round)
     for (double v : loop) process(v);
   for (double& v : loop) v = process(v);
+}
+
+void RotateToQuietSeam(TSignal& loop, int maxShift) {
+  const int n = static_cast<int>(loop.size());
+  if (n < 2) return;
+  int best = 0;
+  double bestScore = std::abs(loop[0]) + std::abs(loop[n - 1]);
+  for (int shift = 1; shift <= std::min(maxShift, n - 2); ++shift) {
+    const double score = std::abs(loop[n - shift]) + std::abs(loop[n - shift - 1]);
+    if (score < bestScore) {
+      bestScore = score;
+      best = shift;
+    }
+  }
+  std::rotate(loop.begin(), loop.end() - best, loop.end());
 }
 
 std::function<double(double)> MakeEcho(double seconds, double feedback, double wet) {

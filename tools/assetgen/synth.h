@@ -27,7 +27,7 @@ class TOscillator {
  public:
   explicit TOscillator(double phase = 0) : phase_(phase) {}
   double Sine(double hz);
-  // Band-limited (polyBLEP) square with the given duty cycle and sawtooth.
+  // Band-limited (polyBLEP) square with the given duty cycle, centred on zero, and sawtooth.
   double Square(double hz, double duty = 0.5);
   double Saw(double hz);
   double Triangle(double hz);
@@ -64,9 +64,15 @@ class TNoise {
 double Peak(const TSignal& s);
 void RemoveDc(TSignal& s);
 void FadeEdges(TSignal& s, double inSeconds, double outSeconds);
+// Removes what DC is left after fading, by a gentle bell-shaped correction that leaves the
+// silent first and last samples untouched.
+void RemoveDcKeepingEdges(TSignal& s);
 void NormalizePeak(TSignal& s, double peak);
 // Runs a stateful per-sample process over a loop as though the loop had already been playing
 // for `warmup` rounds, so filter and echo tails wrap round the seam without a jump.
 void ProcessLooped(TSignal& loop, const std::function<double(double)>& process, int warmup);
+// Turns a loop so it starts up to maxShift samples before its downbeat, at the point where the
+// seam samples are nearest to silence; the loop stays the same, only its first sample moves.
+void RotateToQuietSeam(TSignal& loop, int maxShift);
 // A feedback echo applied in place (use ProcessLooped for loops).
 std::function<double(double)> MakeEcho(double seconds, double feedback, double wet);
