@@ -1,5 +1,7 @@
 #include "sprite_kit.h"
 
+#include <algorithm>
+
 #include "paint.h"
 
 void DrawPixelMap(TImage& img, int x, int y, std::initializer_list<std::string_view> rows,
@@ -68,8 +70,10 @@ void DrawOutlinedPixelMap(TImage& img, int x, int y, std::initializer_list<std::
     return lines[row][col] != '.';
   };
   const int height = static_cast<int>(lines.size());
+  int width = 0;
+  for (std::string_view line : lines) width = std::max(width, static_cast<int>(line.size()));
   for (int row = -1; row <= height; ++row)
-    for (int col = -1; col <= 17; ++col)
+    for (int col = -1; col <= width; ++col)
       if (!painted(col, row) && (painted(col - 1, row) || painted(col + 1, row) ||
                                  painted(col, row - 1) || painted(col, row + 1)))
         img.Set(x + col, y + row, outline);
