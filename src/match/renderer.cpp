@@ -137,9 +137,10 @@ void TPlayRenderer::FieldInterior(int i) {
 void TPlayRenderer::FieldCells(int i) {
   TPlayer& p = match_.P(i);
   if (match_.IsPenaltyActive(i, slotKura)) {
-    screen_.FillRect(TRect{p.fieldOriginX + 16, p.fieldOriginY + 16,
-                           p.fieldOriginX + 16 + 16 * p.width, p.fieldOriginY + 16 + 16 * kPlayRows},
-                     clBlack);
+    screen_.FillRect(
+        TRect{p.fieldOriginX + 16, p.fieldOriginY + 16, p.fieldOriginX + 16 + 16 * p.width,
+              p.fieldOriginY + 16 + 16 * kPlayRows},
+        clBlack);
     FieldFrame(i);
     return;
   }
@@ -203,7 +204,8 @@ void TPlayRenderer::DrawBlock(int i) {
   bool dark = match_.IsPenaltyActive(i, slotKura);
   int bx = p.fieldOriginX + static_cast<int>(std::lround(static_cast<double>(p.pixelX)));
   int by = p.fieldOriginY + static_cast<int>(std::lround(static_cast<double>(p.pixelY)));
-  for (const auto& c : p.Cells()) Cell(bx + 16 * c.cx, by + 16 * c.cy, dark ? int{cellDarkBlock} : c.code);
+  for (const auto& c : p.Cells())
+    Cell(bx + 16 * c.cx, by + 16 * c.cy, dark ? int{cellDarkBlock} : c.code);
   d.lastPixelX = p.pixelX;
   d.lastPixelY = p.pixelY;
   d.lastKind = static_cast<uint8_t>(p.kind);
@@ -214,7 +216,8 @@ void TPlayRenderer::LockedCells(int i) {
   TPlayer& p = match_.P(i);
   TPlayerDrawInfo& d = match_.drawInfo.player[i];
   if (!d.lockedCellsSuppressed)
-    for (const auto& c : d.lockedCells) Cell(p.fieldOriginX + 16 * c.x, p.fieldOriginY + 16 * c.y, c.code);
+    for (const auto& c : d.lockedCells)
+      Cell(p.fieldOriginX + 16 * c.x, p.fieldOriginY + 16 * c.y, c.code);
   d.lockedCells.clear();
   d.lockedCellsSuppressed = false;
 }
@@ -302,7 +305,8 @@ void TPlayRenderer::FieldClearBar(int i) {
   int s = p.fieldClearSteps;
   if (s <= 0 || s >= 22) return;
   const int ox = p.fieldOriginX, oy = p.fieldOriginY;
-  EraseField(TRect{ox + 16, oy + 16 + 16 * (22 - s), ox + 16 + 16 * p.width, oy + 368 - 16 * s + 16});
+  EraseField(
+      TRect{ox + 16, oy + 16 + 16 * (22 - s), ox + 16 + 16 * p.width, oy + 368 - 16 * s + 16});
   int y = oy + 368 - 16 * s;
   Cell(ox + 16, y, kBarLeft);
   for (int x = 2; x <= p.width - 1; ++x) Cell(ox + 16 * x, y, kBarMiddle);

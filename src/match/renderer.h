@@ -16,8 +16,13 @@ class TPlayRenderer {
  public:
   TPlayRenderer(TMatch& match, const TPictureSheet& blocks, TFonts& fonts, TSurface& screen,
                 const TSurface& playBackground, const TSurface& layer2, const TSettings& settings)
-      : match_(match), blocks_(blocks), fonts_(fonts), screen_(screen),
-        background_(playBackground), layer2_(layer2), settings_(settings) {}
+      : match_(match),
+        blocks_(blocks),
+        fonts_(fonts),
+        screen_(screen),
+        background_(playBackground),
+        layer2_(layer2),
+        settings_(settings) {}
 
   // Serves player i's redraw requests (and a pending full redraw).
   void RenderPlayer(int i);
