@@ -9,6 +9,7 @@ PROGRAM_DIR="$(dirname "$GAME")"
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -28,6 +29,10 @@ Xvfb ":$display_num" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display_num"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A window manager, as on a desktop: full screen is its job.
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
 
 SDL_AUDIODRIVER=dummy "$work/game/$(basename "$GAME")" &
 game_pid=$!
@@ -39,10 +44,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: no window titled 'Torquane X'"; exit 1; }
-# There is no window manager: give the window the keyboard focus ourselves
-# (the game's clock only runs while its window has the focus).
+# The game's clock only runs while its window has the focus.
 xdotool mousemove 320 240
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 sleep 2.5  # the fade takes 26 frames; leave plenty
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
@@ -50,7 +54,7 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 import -window "$window" "$work/shot.png"
 
 # The window must show what the headless game draws: the title lettering on its picture.
-diff=$(compare -metric RMSE "$work/shot.png" "$work/reference.png" null: 2>&1 | awk '{print $1}')
+diff=$( (compare -metric RMSE "$work/shot.png" "$work/reference.png" null: 2>&1 || true) | awk '{print $1}')
 echo "title difference (RMSE): $diff"
 awk -v d="$diff" 'BEGIN { exit !(d < 1500) }' || { echo "FAIL: the window does not show the title"; exit 1; }
 # ...and the lettering really is there: its band differs from the bare background.

@@ -50,7 +50,7 @@ TEST_F(KeyRouting, ComputerSeatsIgnoreTheKeyboard) {
 }
 
 TEST_F(KeyRouting, EscapeInPlayAsksForConfirmation) {
-  form.GameState = gsPlay;
+  form.StartLocalMatch();
   form.FormKeyDown(VK_ESCAPE, 0);
   EXPECT_EQ(form.GameState, gsQuitConfirm);
   // Any key but Escape resumes.
