@@ -9,6 +9,7 @@ TMatch::TMatch(TMatchHost h) : host(h) {
 TMatch::~TMatch() = default;
 
 void TMatch::PlayersFrame() {
+  if (!setUp) return;
   for (int i = 0; i <= HighestPlayer; ++i) {
     TPlayer& p = P(i);
     if (NetGame && IsRemotePlayer(i)) {
@@ -76,6 +77,7 @@ void TMatch::SetupMatch() {
   }
   BugCountdown = -1;
   bugKillCount = 0;
+  setUp = true;
 }
 
 void TMatch::RequestFullRedraw() {

@@ -46,6 +46,7 @@ class TMatch {
   int8_t BugCountdown = -1;
   bool SharedSeedMode = false;
   int32_t bugKillCount = 0;  // kills of a dying opponent within one clear (bug mode)
+  bool setUp = false;        // a match has been set up; until then frames do nothing
 
   TBlockTable blocks;
   TDrawInfo drawInfo;
