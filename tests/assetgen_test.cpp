@@ -213,7 +213,7 @@ TEST(Sounds, ListHasTheGamesTwentyEightNames) {
       "gamestart", "clear",       "opening",     "pinch",   "explosion1", "flash",    "explosion2",
       "kyu",       "MenuScroll1", "MenuScroll2", "Pena1",   "LScore",     "mainmenu", "playing"};
   std::set<std::string> names, looped;
-  for (const TSoundSpec& s : SoundList()) {
+  for (const TSoundEntry& s : SoundList()) {
     names.insert(s.name);
     if (s.looped) looped.insert(s.name);
   }
@@ -224,11 +224,11 @@ TEST(Sounds, ListHasTheGamesTwentyEightNames) {
 
 TEST(Sounds, AreMasteredCleanlyAndLoopsJoin) {
   size_t totalBytes = 0;
-  for (const TSoundSpec& spec : SoundList()) {
-    SCOPED_TRACE(spec.name);
-    TSignal signal = SynthesiseSound(spec.name);
+  for (const TSoundEntry& entry : SoundList()) {
+    SCOPED_TRACE(entry.name);
+    TSignal signal = SynthesiseSound(entry.name);
     ASSERT_FALSE(signal.empty());
-    const TPcmSound pcm = spec.looped ? MasterLoop(signal) : MasterEffect(signal);
+    const TPcmSound pcm = entry.looped ? MasterLoop(signal) : MasterEffect(signal);
     const std::vector<int16_t>& s = pcm.samples;
     totalBytes += EncodeWav(pcm).size();
     int peak = 0;
@@ -240,7 +240,7 @@ TEST(Sounds, AreMasteredCleanlyAndLoopsJoin) {
     const double peakDb = 20 * std::log10(peak / 32768.0);
     EXPECT_NEAR(peakDb, -3.0, 0.5);
     EXPECT_LT(std::abs(sum / s.size()), 0.001 * 32768);  // no DC offset
-    if (!spec.looped) {
+    if (!entry.looped) {
       EXPECT_LE(std::abs(s.front()), 64);  // starts and ends in silence: no clicks
       EXPECT_LE(std::abs(s.back()), 64);
       continue;

@@ -23,11 +23,11 @@ std::vector<TAssetFile> GeneratePictures() {
 
 std::vector<TAssetFile> GenerateSounds() {
   std::vector<TAssetFile> files;
-  for (const TSoundSpec& spec : SoundList()) {
-    TSignal signal = SynthesiseSound(spec.name);
+  for (const TSoundEntry& entry : SoundList()) {
+    TSignal signal = SynthesiseSound(entry.name);
     const TPcmSound pcm =
-        spec.looped ? MasterLoop(std::move(signal)) : MasterEffect(std::move(signal));
-    files.push_back({"Sounds/" + spec.name + ".wav", EncodeWav(pcm)});
+        entry.looped ? MasterLoop(std::move(signal)) : MasterEffect(std::move(signal));
+    files.push_back({"Sounds/" + entry.name + ".wav", EncodeWav(pcm)});
   }
   return files;
 }

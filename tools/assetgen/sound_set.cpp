@@ -6,8 +6,8 @@
 #include "music.h"
 #include "sound_effects.h"
 
-const std::vector<TSoundSpec>& SoundList() {
-  static const std::vector<TSoundSpec> kList = {
+const std::vector<TSoundEntry>& SoundList() {
+  static const std::vector<TSoundEntry> kList = {
       {"vanish1", false},    {"vanish2", false}, {"vanish3", false},     {"vanish4", false},
       {"fall1", false},      {"fall2", false},   {"define1", false},     {"define2", false},
       {"select1", false},    {"select2", false}, {"kill", false},        {"dead", false},

@@ -6,13 +6,13 @@
 #include "synth.h"
 #include "wav_writer.h"
 
-struct TSoundSpec {
+struct TSoundEntry {
   std::string name;  // file name without ".wav"
   bool looped;
 };
 
 // The sounds in the order the game loads them.
-const std::vector<TSoundSpec>& SoundList();
+const std::vector<TSoundEntry>& SoundList();
 // Synthesises the sound of that name (an empty signal for an unknown name).
 TSignal SynthesiseSound(const std::string& name);
 
