@@ -169,7 +169,9 @@ TEST_F(MatchField, RotationHasNoKicksAndIgnoresTheWidth) {
     match.ResetField(0);
     P(0).width = c.width;
     Place(0, c.kind, c.rot, c.x, c.y);
+    match.drawInfo.player[0].eraseBlock = match.drawInfo.player[0].drawBlock = false;
     match.Rotate(0);
+    EXPECT_EQ(match.drawInfo.player[0].drawBlock, c.turns);
     EXPECT_EQ(P(0).rotation, c.turns ? (c.rot + 1) % 4 : c.rot)
         << "kind " << c.kind << " rot " << c.rot << " at " << c.x << "," << c.y;
     EXPECT_EQ(P(0).x, c.x);

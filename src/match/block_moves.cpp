@@ -64,5 +64,6 @@ void TMatch::Rotate(int i) {
     if (p.collision[CellAt(X, Y)]) return;
   }
   p.rotation = r;
+  drawInfo.BlockMoved(i);
   PostMoveChecks(i);
 }
