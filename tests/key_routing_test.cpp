@@ -60,9 +60,9 @@ TEST_F(KeyRouting, EscapeInPlayAsksForConfirmation) {
 }
 
 TEST_F(KeyRouting, AltEnterSwitchesModeOnlyInItsStates) {
-  const uint8_t allowed[] = {gsPlay,  gsCredits,     gsMainMenu, gsPlayerSelect,
-                             gsOptions, gsTakoMenu, gsPause,    gsQuitConfirm,
-                             gsTitle, gsDisconnected, gsNetMenu};
+  const uint8_t allowed[] = {gsPlay,    gsCredits,      gsMainMenu, gsPlayerSelect,
+                             gsOptions, gsTakoMenu,     gsPause,    gsQuitConfirm,
+                             gsTitle,   gsDisconnected, gsNetMenu};
   for (int s = 0; s < kGameStateCount; ++s) {
     bool expectToggle = std::find(std::begin(allowed), std::end(allowed), s) != std::end(allowed);
     form.GameState = static_cast<uint8_t>(s);

@@ -9,7 +9,7 @@ TEST(Random, FirstDrawsFromKnownSeed) {
   struct Draw {
     uint32_t n, result, seedAfter;
   };
-  const Draw draws[] = {{100, 38, 1655067934u}, {7, 2, 1242767767u}, {4, 0, 342459380u},
+  const Draw draws[] = {{100, 38, 1655067934u}, {7, 2, 1242767767u},     {4, 0, 342459380u},
                         {100, 55, 2377737157u}, {192, 121, 2721613530u}, {2, 0, 1467157059u}};
   for (const auto& d : draws) {
     EXPECT_EQ(r.Random(d.n), d.result);

@@ -7,7 +7,8 @@
 namespace {
 std::string Le32(int32_t v) {
   std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
   return s;
 }
 // A version-2 image: option word, streak, two unlock flags, lives.
@@ -53,7 +54,8 @@ TEST(OptionFile, ReadsEachLayoutOrFallsBackToDefaults) {
       {"missing", false, "", false, 0xB6, 3, 0, 0, 0},
       {"version 2", true, Version2(0x1234, 7, 1, 0, 2), true, 0x1234, 2, 7, 1, 0},
       {"earlier layout", true, Earlier(1, 0x55, -3, 0, 1, 1), true, 0x55, 1, -3, 0, 1},
-      {"exactly 26 bytes", true, Earlier(1, 0x55, 4, 1, 1, 1).substr(0, 26), false, 0xB6, 3, 0, 0, 0},
+      {"exactly 26 bytes", true, Earlier(1, 0x55, 4, 1, 1, 1).substr(0, 26), false, 0xB6, 3, 0, 0,
+       0},
       {"short version 2", true, Version2(0x10, 1, 1, 1, 1).substr(0, 12), false, 0xB6, 3, 0, 0, 0},
       {"empty", true, "", false, 0xB6, 3, 0, 0, 0},
       {"lives out of range", true, Version2(0x20, 0, 0, 0, 99), true, 0x20, 3, 0, 0, 0},
@@ -119,12 +121,14 @@ TEST(KeyTable, SeatTwoSets) {
   for (int set = 0; set < 4; ++set) {
     TKeyTable t{};
     SetKeySet(t, set, 1);
-    for (int a = 0; a < 8; ++a) EXPECT_EQ(t[a][1], expected[set][a]) << "set " << set << " action " << a;
+    for (int a = 0; a < 8; ++a)
+      EXPECT_EQ(t[a][1], expected[set][a]) << "set " << set << " action " << a;
   }
 }
 
 TEST(KeyTable, SlotOrderListsSkullTakeLinesLeftRotateRightSlowDrop) {
-  const TKeyAction order[8] = {keySkull, keyTake, keyLines, keyLeft, keyRotate, keyRight, keySlow, keyDrop};
+  const TKeyAction order[8] = {keySkull,  keyTake,  keyLines, keyLeft,
+                               keyRotate, keyRight, keySlow,  keyDrop};
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(KeySlotOrder[i].action, order[i % 8]);
     EXPECT_EQ(KeySlotOrder[i].seat, i / 8);
@@ -133,13 +137,14 @@ TEST(KeyTable, SlotOrderListsSkullTakeLinesLeftRotateRightSlowDrop) {
 
 TEST(KeyName, NamesOfKeys) {
   const std::pair<uint16_t, const char*> cases[] = {
-      {65, "A"},        {'Z', "Z"},        {'7', "7"},      {12, "num5"},   {101, "num5"},
-      {33, "num9"},     {105, "num9"},     {34, "num3"},    {99, "num3"},   {35, "num1"},
-      {97, "num1"},     {36, "num7"},      {103, "num7"},   {37, "←(num4)"}, {38, "↑(num8)"},
-      {39, "→(num6)"},  {40, "↓num2"},     {45, "num0"},    {96, "num0"},   {98, "num2"},
-      {100, "num4"},    {102, "num6"},     {104, "num8"},
-      {186, "ｺ"},  // OEM keys show as the code page's character for their code
-      {0, "[0]"},       {226, "[226]"},   // codes that are no character get a stand-in
+      {65, "A"},       {'Z', "Z"},     {'7', "7"},    {12, "num5"},    {101, "num5"},
+      {33, "num9"},    {105, "num9"},  {34, "num3"},  {99, "num3"},    {35, "num1"},
+      {97, "num1"},    {36, "num7"},   {103, "num7"}, {37, "←(num4)"}, {38, "↑(num8)"},
+      {39, "→(num6)"}, {40, "↓num2"},  {45, "num0"},  {96, "num0"},    {98, "num2"},
+      {100, "num4"},   {102, "num6"},  {104, "num8"}, {186, "ｺ"},  // OEM keys show as the code
+                                                                   // page's character for their
+                                                                   // code
+      {0, "[0]"},      {226, "[226]"},  // codes that are no character get a stand-in
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }

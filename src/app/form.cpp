@@ -25,7 +25,9 @@ TForm1::TForm1(const TPlatformServices& services)
   ChatEdit.SetBounds(Bounds(112, 440, 417, 24));
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+  FormDestroy();
+}
 
 void TForm1::FormCreate() {
   // 1. Settings first: they decide the display mode.

@@ -36,7 +36,9 @@ void THeadlessGame::Type(const std::string& text) {
   if (TTextBox* box = form->FocusedTextBox()) box->Insert(text);
 }
 
-bool THeadlessGame::SavePng(const std::string& path) { return display.BackBuffer().SavePNG(path); }
+bool THeadlessGame::SavePng(const std::string& path) {
+  return display.BackBuffer().SavePNG(path);
+}
 
 std::string THeadlessGame::StateJson() {
   TForm1& f = *form;
@@ -80,7 +82,8 @@ uint16_t ParseKeyName(const std::string& raw) {
       {"CLEAR", VK_CLEAR},   {"INSERT", VK_INSERT}};
   auto it = kNames.find(name);
   if (it != kNames.end()) return it->second;
-  if (name.rfind("NUMPAD", 0) == 0 && name.size() == 7 && std::isdigit(static_cast<unsigned char>(name[6])))
+  if (name.rfind("NUMPAD", 0) == 0 && name.size() == 7 &&
+      std::isdigit(static_cast<unsigned char>(name[6])))
     return static_cast<uint16_t>(VK_NUMPAD0 + (name[6] - '0'));
   return 0;
 }

@@ -1,17 +1,17 @@
 // Torquane X: the program entry. Builds the main window on the SDL platform
 // and runs the message loop until the window closes or the game ends.
+#include <cstdio>
+#include <exception>
+
 #include "app/form.h"
 #include "platform/files.h"
 #include "platform/sdl_platform.h"
 
-#include <cstdio>
-#include <exception>
-
 int main() try {
   TSdlPlatform platform;
-  TPlatformServices services{platform.Display(), platform.Sound(), platform.Fonts(),
-                             platform.Dialogs(), ExecutableDir(),
-                             [&platform] { return platform.ClockSeed(); }};
+  TPlatformServices services{platform.Display(), platform.Sound(),
+                             platform.Fonts(),   platform.Dialogs(),
+                             ExecutableDir(),    [&platform] { return platform.ClockSeed(); }};
   TForm1 form(services);
   platform.Display().SetTextBoxes({&form.Edit1, &form.ChatEdit});
   form.FormCreate();

@@ -69,8 +69,9 @@ void TForm1::DrawOverlay() {
   switch (GameState) {
     case gsPause: {
       DrawText(Fonts, back, 288, 220, "Pause", 16, clYellow);
-      static const char* const kLabels[] = {"右:", "左:", "回転:", "落下:", "ゆっくり落下:",
-                                            "どくろ送る:", "ブロック取る:", "＄ライン増やす:"};
+      static const char* const kLabels[] = {
+          "右:",           "左:",         "回転:",         "落下:",
+          "ゆっくり落下:", "どくろ送る:", "ブロック取る:", "＄ライン増やす:"};
       static const TKeyAction kActions[] = {keyRight, keyLeft,  keyRotate, keyDrop,
                                             keySlow,  keySkull, keyTake,   keyLines};
       static const int kRows[] = {160, 180, 200, 220, 240, 320, 340, 360};

@@ -23,7 +23,8 @@ void TForm1::ShowCredits() {
   LoadBackground(bgRecord, playBackground);
   back.Draw(0, 0, playBackground, false);
   DrawCentredText(Fonts, back, 320, 50, "クレジット", kTitleSize);
-  for (int i = 0; i < 6; ++i) DrawCentredText(Fonts, back, 320, 130 + 50 * i, kCreditLines[i], kBodySize);
+  for (int i = 0; i < 6; ++i)
+    DrawCentredText(Fonts, back, 320, 130 + 50 * i, kCreditLines[i], kBodySize);
 }
 
 void TForm1::CreditsTick() {

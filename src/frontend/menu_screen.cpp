@@ -139,8 +139,9 @@ void TMenuScreen::Draw() {
   if (owner.GameState == gsPlayerSelect) {
     const TKeyTable& keys = owner.settings.KeyTable;
     for (int s = 0; s < 2; ++s) {
-      std::string hint = "上:" + KeyName(keys[keyTake][s]) + " " + "下:" + KeyName(keys[keyDrop][s]) +
-                         " " + "決定:" + KeyName(keys[keyRotate][s]);
+      std::string hint = "上:" + KeyName(keys[keyTake][s]) + " " +
+                         "下:" + KeyName(keys[keyDrop][s]) + " " +
+                         "決定:" + KeyName(keys[keyRotate][s]);
       DrawCentredText(fonts, target, s == 0 ? 160 : 480, 450, hint, fontSize);
     }
   }

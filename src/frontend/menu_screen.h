@@ -37,8 +37,8 @@ class TMenuScreen {
   int32_t decidedSeat = -1;
   int32_t fontSize = 14;
 
-  void Setup(const std::string& title, bool twoCursor, int fontSize, int firstCursor,
-             int lastIndex, const std::vector<std::string>& items, int barWidth);
+  void Setup(const std::string& title, bool twoCursor, int fontSize, int firstCursor, int lastIndex,
+             const std::vector<std::string>& items, int barWidth);
   void Navigate(uint16_t key);
   void Draw();
   void RestoreBackground();

@@ -14,7 +14,8 @@ int32_t ReadI32(const std::string& b, size_t at) {
                               static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
 }
 void PutI32(std::string& b, int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    b.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
 }
 // The fields that follow the option bits, from `at` on (same in both layouts).
 void ReadTail(const std::string& b, size_t at, TSettings& s) {
@@ -41,7 +42,8 @@ bool DecodeOptions(const std::string& b, TSettings& s) {
   bool ok = false;
   if (b.size() >= 4 && ReadI32(b, 0) == 2) {
     if (b.size() >= static_cast<size_t>(kOptionFileSize)) {
-      read.OptionWord = static_cast<uint16_t>(static_cast<uint8_t>(b[4]) | static_cast<uint8_t>(b[5]) << 8);
+      read.OptionWord =
+          static_cast<uint16_t>(static_cast<uint8_t>(b[4]) | static_cast<uint8_t>(b[5]) << 8);
       ReadTail(b, 6, read);
       ok = true;
     }
@@ -100,11 +102,10 @@ bool SaveOptions(const TSettings& s, const std::string& programDir) {
 void SetKeySet(TKeyTable& t, int set, int seat) {
   static constexpr uint16_t kSets[5][kKeyActions] = {
       // right, left, rotate, drop, slow, skull, take, lines
-      {68, 65, 83, 88, 90, 81, 87, 69},          // seat 1: D A S X Z Q W E
-      {102, 100, 101, 98, 97, 103, 104, 105},    // numeric pad
-      {39, 37, 12, 40, 35, 36, 38, 33},          // cursor block (pad with NumLock off)
-      {221, 187, 186, 226, 191, 80, 192, 219},
-      {220, 186, 222, 193, 191, 80, 219, 221},
+      {68, 65, 83, 88, 90, 81, 87, 69},        // seat 1: D A S X Z Q W E
+      {102, 100, 101, 98, 97, 103, 104, 105},  // numeric pad
+      {39, 37, 12, 40, 35, 36, 38, 33},        // cursor block (pad with NumLock off)
+      {221, 187, 186, 226, 191, 80, 192, 219}, {220, 186, 222, 193, 191, 80, 219, 221},
   };
   if (seat < 0 || seat > 1) return;
   int row = seat == 0 ? 0 : 1 + (set >= 0 && set <= 3 ? set : 0);
@@ -113,21 +114,42 @@ void SetKeySet(TKeyTable& t, int set, int seat) {
 
 std::string KeyName(uint16_t code) {
   switch (code) {
-    case 12: case 101: return "num5";
-    case 33: case 105: return "num9";
-    case 34: case 99: return "num3";
-    case 35: case 97: return "num1";
-    case 36: case 103: return "num7";
-    case 37: return "←(num4)";
-    case 38: return "↑(num8)";
-    case 39: return "→(num6)";
-    case 40: return "↓num2";
-    case 45: case 96: return "num0";
-    case 98: return "num2";
-    case 100: return "num4";
-    case 102: return "num6";
-    case 104: return "num8";
-    default: break;
+    case 12:
+    case 101:
+      return "num5";
+    case 33:
+    case 105:
+      return "num9";
+    case 34:
+    case 99:
+      return "num3";
+    case 35:
+    case 97:
+      return "num1";
+    case 36:
+    case 103:
+      return "num7";
+    case 37:
+      return "←(num4)";
+    case 38:
+      return "↑(num8)";
+    case 39:
+      return "→(num6)";
+    case 40:
+      return "↓num2";
+    case 45:
+    case 96:
+      return "num0";
+    case 98:
+      return "num2";
+    case 100:
+      return "num4";
+    case 102:
+      return "num6";
+    case 104:
+      return "num8";
+    default:
+      break;
   }
   // Any other key is the character whose code-page byte is the key code:
   // letters and digits show as themselves, OEM keys as the code page has them.
@@ -139,9 +161,12 @@ std::string KeyName(uint16_t code) {
 
 std::string LivesText(int32_t lives) {
   switch (lives) {
-    case 1: return "急ぎのトルカネ(命1つ)";
-    case 2: return "昼休みのトルカネ(命2つ)";
-    default: return "ゆとりのトルカネ(命3つ)";
+    case 1:
+      return "急ぎのトルカネ(命1つ)";
+    case 2:
+      return "昼休みのトルカネ(命2つ)";
+    default:
+      return "ゆとりのトルカネ(命3つ)";
   }
 }
 

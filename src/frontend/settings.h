@@ -39,10 +39,22 @@ struct TKeySlot {
 };
 // The order of the 16 keys wherever they are stored or listed.
 constexpr std::array<TKeySlot, 16> KeySlotOrder = {{
-    {keySkull, 0}, {keyTake, 0}, {keyLines, 0}, {keyLeft, 0},
-    {keyRotate, 0}, {keyRight, 0}, {keySlow, 0}, {keyDrop, 0},
-    {keySkull, 1}, {keyTake, 1}, {keyLines, 1}, {keyLeft, 1},
-    {keyRotate, 1}, {keyRight, 1}, {keySlow, 1}, {keyDrop, 1},
+    {keySkull, 0},
+    {keyTake, 0},
+    {keyLines, 0},
+    {keyLeft, 0},
+    {keyRotate, 0},
+    {keyRight, 0},
+    {keySlow, 0},
+    {keyDrop, 0},
+    {keySkull, 1},
+    {keyTake, 1},
+    {keyLines, 1},
+    {keyLeft, 1},
+    {keyRotate, 1},
+    {keyRight, 1},
+    {keySlow, 1},
+    {keyDrop, 1},
 }};
 
 // KeyTable[action][seat]: a Windows virtual-key code.

@@ -4,13 +4,13 @@
 #include "platform/files.h"
 
 const std::array<TSoundName, 28> kSoundList = {{
-    {"vanish1", false}, {"vanish2", false},    {"vanish3", false},     {"vanish4", false},
-    {"fall1", false},   {"fall2", false},      {"define1", false},     {"define2", false},
-    {"select1", false}, {"select2", false},    {"kill", false},        {"dead", false},
-    {"oneup", false},   {"gameset", true},     {"gamestart", false},   {"clear", false},
-    {"opening", false}, {"pinch", true},       {"explosion1", false},  {"flash", false},
+    {"vanish1", false},    {"vanish2", false}, {"vanish3", false},     {"vanish4", false},
+    {"fall1", false},      {"fall2", false},   {"define1", false},     {"define2", false},
+    {"select1", false},    {"select2", false}, {"kill", false},        {"dead", false},
+    {"oneup", false},      {"gameset", true},  {"gamestart", false},   {"clear", false},
+    {"opening", false},    {"pinch", true},    {"explosion1", false},  {"flash", false},
     {"explosion2", false}, {"kyu", false},     {"MenuScroll1", false}, {"MenuScroll2", false},
-    {"Pena1", false},   {"LScore", false},     {"mainmenu", true},     {"playing", true},
+    {"Pena1", false},      {"LScore", false},  {"mainmenu", true},     {"playing", true},
 }};
 
 void TGameSounds::LoadSoundList(const std::string& programDir) {
@@ -25,7 +25,9 @@ void TGameSounds::LoadSoundList(const std::string& programDir) {
   device_.Start();
 }
 
-bool TGameSounds::Usable() const { return (optionWord_ & optSound) && device_.Initialized(); }
+bool TGameSounds::Usable() const {
+  return (optionWord_ & optSound) && device_.Initialized();
+}
 
 bool TGameSounds::PlaySound(const std::string& name) {
   if (!Usable()) return false;
@@ -41,4 +43,6 @@ void TGameSounds::StopSound(const std::string& name) {
   if (index >= 0) device_.Stop(index);
 }
 
-void TGameSounds::StopAllSounds() { device_.StopAll(); }
+void TGameSounds::StopAllSounds() {
+  device_.StopAll();
+}

@@ -13,8 +13,8 @@ static TFont MakeFont(int size, TColor color) {
   return f;
 }
 
-void DrawCentredText(TFonts& fonts, TSurface& s, int cx, int y, const std::string& text,
-                     int size, TColor color) {
+void DrawCentredText(TFonts& fonts, TSurface& s, int cx, int y, const std::string& text, int size,
+                     TColor color) {
   TFont f = MakeFont(size, color);
   fonts.TextOut(s, CentredLeft(cx, fonts.TextWidth(text, f)), y, text, f);
 }

@@ -10,8 +10,8 @@ constexpr int kBodySize = 14;
 
 // Left edge of text centred on cx: cx minus half the width, rounded.
 int CentredLeft(int cx, int textWidth);
-void DrawCentredText(TFonts& fonts, TSurface& s, int cx, int y, const std::string& text,
-                     int size, TColor color = clWhite);
+void DrawCentredText(TFonts& fonts, TSurface& s, int cx, int y, const std::string& text, int size,
+                     TColor color = clWhite);
 void DrawText(TFonts& fonts, TSurface& s, int x, int y, const std::string& text, int size,
               TColor color = clWhite);
 // Italic white text rendered on its own and laid, turned (256 steps a full

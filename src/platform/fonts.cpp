@@ -75,7 +75,9 @@ struct TFonts::Impl {
 TFonts::TFonts() : impl_(std::make_unique<Impl>()) {}
 TFonts::~TFonts() = default;
 
-bool TFonts::Available(const TFont& font) { return impl_->Face(font) != nullptr; }
+bool TFonts::Available(const TFont& font) {
+  return impl_->Face(font) != nullptr;
+}
 
 void TFonts::TextOut(TSurface& s, int x, int y, const std::string& text, const TFont& font) {
   if (text.empty()) return;

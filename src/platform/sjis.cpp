@@ -38,5 +38,9 @@ std::string Convert(const char* to, const char* from, const std::string& in, siz
 }
 }  // namespace
 
-std::string SjisToUtf8(const std::string& sjis) { return Convert("UTF-8", "CP932", sjis, 1); }
-std::string Utf8ToSjis(const std::string& utf8) { return Convert("CP932", "UTF-8", utf8, 4); }
+std::string SjisToUtf8(const std::string& sjis) {
+  return Convert("UTF-8", "CP932", sjis, 1);
+}
+std::string Utf8ToSjis(const std::string& utf8) {
+  return Convert("CP932", "UTF-8", utf8, 4);
+}

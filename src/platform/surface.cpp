@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 void TSurface::SetSize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
@@ -10,7 +9,8 @@ void TSurface::SetSize(int width, int height) {
 }
 
 uint16_t TSurface::ColorMatch(TColor c) {
-  return static_cast<uint16_t>(((ColorR(c) >> 3) << 11) | ((ColorG(c) >> 2) << 5) | (ColorB(c) >> 3));
+  return static_cast<uint16_t>(((ColorR(c) >> 3) << 11) | ((ColorG(c) >> 2) << 5) |
+                               (ColorB(c) >> 3));
 }
 
 TColor TSurface::PixelColor(uint16_t p) {
@@ -19,7 +19,9 @@ TColor TSurface::PixelColor(uint16_t p) {
   return MakeColor((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2));
 }
 
-void TSurface::Fill(TColor c) { std::fill(pixels_.begin(), pixels_.end(), ColorMatch(c)); }
+void TSurface::Fill(TColor c) {
+  std::fill(pixels_.begin(), pixels_.end(), ColorMatch(c));
+}
 
 void TSurface::FillRect(const TRect& r, TColor c) {
   int l = std::max(0, r.left), t = std::max(0, r.top);
@@ -86,4 +88,3 @@ void TSurface::StretchDrawAlpha(const TRect& dst, const TSurface& src, const TRe
     }
   }
 }
-

@@ -51,6 +51,9 @@ class TSurface {
   // Returns false and leaves the surface unchanged when the file is missing or bad.
   bool LoadFromBMP(const std::string& path);
   bool SavePNG(const std::string& path) const;
+  // Reads back a PNG this program wrote (8-bit RGB, unfiltered rows).
+  // Returns false and leaves the surface unchanged for anything else.
+  bool LoadPNG(const std::string& path);
 
   uint16_t* Pixels() { return pixels_.data(); }
   const uint16_t* Pixels() const { return pixels_.data(); }

@@ -38,8 +38,8 @@ void TSurface::RotateDrawAlpha(int cx, int cy, const TSurface& src, int turn, in
   if (alpha == 0 || src.width_ == 0 || src.height_ == 0) return;
   // Make a 32-bit copy whose transparent pixels have alpha 0, turn it with
   // SDL2_gfx (counter-clockwise for positive angles), then blend it in.
-  SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, src.width_, src.height_, 32,
-                                                 SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr argb(
+      SDL_CreateRGBSurfaceWithFormat(0, src.width_, src.height_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!argb) return;
   SDL_LockSurface(argb.get());
   for (int y = 0; y < src.height_; ++y) {
@@ -86,8 +86,8 @@ void AddChunk(std::string& png, const char* type, const std::string& data) {
   PutBE32(png, static_cast<uint32_t>(data.size()));
   std::string body = std::string(type, 4) + data;
   png += body;
-  PutBE32(png, static_cast<uint32_t>(
-                   crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+  PutBE32(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                           static_cast<uInt>(body.size()))));
 }
 }  // namespace
 
@@ -107,7 +107,8 @@ bool TSurface::SavePNG(const std::string& path) const {
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packedSize, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 6) != Z_OK)
+                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                6) != Z_OK)
     return false;
   packed.resize(packedSize);
 
@@ -124,4 +125,58 @@ bool TSurface::SavePNG(const std::string& path) const {
   bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
   ok = (std::fclose(f) == 0) && ok;
   return ok;
+}
+
+namespace {
+uint32_t GetBE32(const std::string& s, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3]));
+}
+}  // namespace
+
+bool TSurface::LoadPNG(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string file;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) file.append(buf, n);
+  std::fclose(f);
+  if (file.size() < 8 || file.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return false;
+  uint32_t w = 0, h = 0;
+  std::string packed;
+  for (size_t at = 8; at + 12 <= file.size();) {
+    uint32_t len = GetBE32(file, at);
+    if (len > file.size() - at - 12) return false;
+    std::string type = file.substr(at + 4, 4);
+    if (type == "IHDR" && len >= 13) {
+      w = GetBE32(file, at + 8);
+      h = GetBE32(file, at + 12);
+      if (file.compare(at + 16, 5, std::string("\x08\x02\x00\x00\x00", 5)) != 0) return false;
+    } else if (type == "IDAT") {
+      packed += file.substr(at + 8, len);
+    }
+    at += 12 + len;
+  }
+  if (w == 0 || h == 0 || w > 8192 || h > 8192) return false;
+  uLongf rawSize = static_cast<uLongf>(h) * (1 + w * 3);
+  std::string raw(rawSize, '\0');
+  if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize,
+                 reinterpret_cast<const Bytef*>(packed.data()),
+                 static_cast<uLong>(packed.size())) != Z_OK ||
+      rawSize != raw.size())
+    return false;
+  SetSize(static_cast<int>(w), static_cast<int>(h));
+  for (uint32_t y = 0; y < h; ++y) {
+    const char* row = raw.data() + static_cast<size_t>(y) * (1 + w * 3);
+    if (row[0] != 0) return false;
+    for (uint32_t x = 0; x < w; ++x)
+      SetPixel(static_cast<int>(x), static_cast<int>(y),
+               ColorMatch(MakeColor(static_cast<uint8_t>(row[1 + 3 * x]),
+                                    static_cast<uint8_t>(row[2 + 3 * x]),
+                                    static_cast<uint8_t>(row[3 + 3 * x]))));
+  }
+  return true;
 }

@@ -19,9 +19,12 @@ void TTextBox::Insert(const std::string& utf8) {
     if (maxLength_ > 0 && CharCount(text_) >= maxLength_) break;
     size_t len = 1;
     unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
+    if (c >= 0xF0)
+      len = 4;
+    else if (c >= 0xE0)
+      len = 3;
+    else if (c >= 0xC0)
+      len = 2;
     if (i + len > utf8.size()) break;
     text_.append(utf8, i, len);
     i += len;

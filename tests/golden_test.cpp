@@ -1,0 +1,84 @@
+// Golden pictures: a fixed position rendered headless in both screen layouts
+// must match the committed references. When the artwork or the renderer
+// changes on purpose, regenerate them with TQ_UPDATE_GOLDEN=1.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/headless_game.h"
+#include "frontend/settings.h"
+#include "match/player.h"
+#include "platform/keys.h"
+#include "test_support.h"
+
+namespace {
+// Both players move, turn and drop a few blocks, then one falls halfway.
+void PlayFixedPosition(THeadlessGame& game) {
+  game.form->StartLocalMatch();
+  game.Tick(40, 1);
+  const uint16_t keys0[] = {'A', 'A', 'X', 'S', 'D', 'D', 'X', 'X', 'S', 'A', 'Z'};
+  const uint16_t keys1[] = {102, 101, 98, 100, 100, 100, 98, 98, 101, 102, 97};
+  for (size_t k = 0; k < std::size(keys0); ++k) {
+    game.Key(keys0[k], 0);
+    game.Key(keys1[k], 0);
+    game.Tick(50, 1);  // three frames: the key acts and a drop slide ends
+  }
+  game.Tick(600, 1);
+}
+
+void CheckAgainstReference(THeadlessGame& game, const std::string& name) {
+  std::string reference = std::string(TQ_SOURCE_DIR) + "tests/golden/" + name;
+  const TSurface& shot = game.display.BackBuffer();
+  if (std::getenv("TQ_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(shot.SavePNG(reference));
+    return;
+  }
+  TSurface expected;
+  ASSERT_TRUE(expected.LoadPNG(reference)) << "missing reference " << reference;
+  ASSERT_EQ(expected.Width(), shot.Width());
+  ASSERT_EQ(expected.Height(), shot.Height());
+  int differing = 0;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) differing += shot.Pixel(x, y) != expected.Pixel(x, y);
+  if (differing > 0) shot.SavePNG(::testing::TempDir() + "actual-" + name);
+  // Text antialiasing may differ by a few pixels between font library builds.
+  EXPECT_LT(differing, 200) << name << ": " << differing
+                            << " pixels differ; the actual picture is in " << ::testing::TempDir();
+}
+
+struct LayoutCase {
+  uint16_t optionWord;
+  const char* reference;
+};
+}  // namespace
+
+TEST(GoldenPicture, MatchInProgressInBothLayouts) {
+  const LayoutCase cases[] = {{optSound | optBackground, "layout1.png"},
+                              {optSound | optBackground | optLayout2, "layout2.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    std::string dir = MakeProgramDir();
+    TSettings s;
+    s.OptionWord = c.optionWord;
+    ASSERT_TRUE(SaveOptions(s, dir));
+    THeadlessGame game(dir, 20261212);
+    PlayFixedPosition(game);
+    ASSERT_EQ(game.form->GameState, gsPlay);
+    CheckAgainstReference(game, c.reference);
+  }
+}
+
+TEST(GoldenPicture, PicturesOffEraseToBlack) {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound;  // no background pictures
+  ASSERT_TRUE(SaveOptions(s, dir));
+  THeadlessGame game(dir, 20261212);
+  PlayFixedPosition(game);
+  const TSurface& shot = game.display.BackBuffer();
+  // Corners and the field interiors' empty cells are black.
+  EXPECT_EQ(shot.Pixel(639, 479), 0);
+  EXPECT_EQ(shot.Pixel(0, 479), 0);
+  const TPlayer& p = *game.form->match->Players[0];
+  EXPECT_EQ(shot.Pixel(p.fieldOriginX + 16 * 5 + 8, p.fieldOriginY + 16 * 2 + 8), 0);
+}
