@@ -156,7 +156,10 @@ std::string KeyName(uint16_t code) {
   if (code >= 0x21 && code <= 0x7E) return std::string(1, static_cast<char>(code));
   if (code >= 0xA1 && code <= 0xDF) return SjisToUtf8(std::string(1, static_cast<char>(code)));
   // Bytes that are no character on their own get a readable stand-in.
-  return "[" + std::to_string(code) + "]";
+  std::string standIn = "[";
+  standIn += std::to_string(code);
+  standIn += ']';
+  return standIn;
 }
 
 std::string LivesText(int32_t lives) {

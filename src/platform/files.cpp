@@ -15,7 +15,7 @@ std::string ExecutableDir() {
   return dir;
 }
 
-static bool EqualNoCase(const std::string& a, const std::string& b) {
+bool SameTextNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) !=
@@ -33,7 +33,7 @@ std::string ResolvePath(const std::string& base, const std::string& relative) {
     fs::path exact = path / name;
     if (!fs::exists(exact, ec) && fs::is_directory(path, ec)) {
       for (const auto& entry : fs::directory_iterator(path, ec)) {
-        if (EqualNoCase(entry.path().filename().string(), name)) {
+        if (SameTextNoCase(entry.path().filename().string(), name)) {
           path = entry.path();
           return;
         }

@@ -10,3 +10,6 @@ std::string ExecutableDir();
 // Components that match nothing are kept as written.
 std::string ResolvePath(const std::string& base, const std::string& relative);
 bool FileExists(const std::string& path);
+// Byte-wise comparison ignoring ASCII letter case (names in the game's files
+// and lists are matched this way).
+bool SameTextNoCase(const std::string& a, const std::string& b);

@@ -11,15 +11,6 @@ bool THeadlessDisplay::Initialize(bool fullScreen) {
   return true;
 }
 
-static bool SameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 int TRecordingSound::Add(const std::string& name, const std::string& path, bool looped) {
   if (!initialized_ || !FileExists(path)) return -1;
   entries_.push_back(Entry{name, looped, false, 0, 0});
@@ -28,7 +19,7 @@ int TRecordingSound::Add(const std::string& name, const std::string& path, bool 
 
 int TRecordingSound::Find(const std::string& name) const {
   for (size_t i = 0; i < entries_.size(); ++i)
-    if (SameNoCase(entries_[i].name, name)) return static_cast<int>(i);
+    if (SameTextNoCase(entries_[i].name, name)) return static_cast<int>(i);
   return -1;
 }
 

@@ -4,17 +4,6 @@
 
 #include "platform/files.h"
 
-namespace {
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-}  // namespace
-
 int TPictureSheet::PatternCount() const {
   if (patternWidth <= 0 || patternHeight <= 0) return 0;
   return (surface.Width() / patternWidth) * (surface.Height() / patternHeight);
@@ -53,7 +42,7 @@ void TImageList::Add(const std::string& name, const std::string& path, int sheet
 
 TPictureSheet& TImageList::Find(const std::string& name) {
   for (auto& s : sheets_)
-    if (SameNameNoCase(s.name, name)) return s;
+    if (SameTextNoCase(s.name, name)) return s;
   throw std::runtime_error("画像 '" + name + "' が見つかりません");
 }
 
