@@ -9,16 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/files.h"
+
 namespace {
 
 constexpr int kMinChannels = 16;
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ int TSdlSound::Add(const std::string& name, const std::string& path, bool looped
 
 int TSdlSound::Find(const std::string& name) const {
   for (int i = 0; i < Count(); ++i) {
-    if (SameTextIgnoringCase(entries_[i].name, name)) return i;
+    if (SameTextNoCase(entries_[i].name, name)) return i;
   }
   return -1;
 }
