@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench format clean
+.PHONY: run test build deps format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,11 +18,6 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-
-bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTQ_BUILD_BENCH=ON -DTQ_BUILD_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS)
-	@cd build-bench && ./bench/tq_bench
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
