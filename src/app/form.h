@@ -18,8 +18,6 @@
 
 class TMenuScreen;
 
-// A logic frame lasts 50/3 ms: sixty frames a second.
-inline constexpr long double kFrameMs = 50.0L / 3.0L;
 // A stall is never paid back with more than this much catch-up.
 inline constexpr int kMaxLagMs = 100;
 

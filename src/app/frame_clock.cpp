@@ -8,8 +8,8 @@ void TForm1::DXTimer1Timer(int lagCount) {
   // A frozen game or an undrawable display stops the clock: no catch-up later.
   if (GameState == gsFrozen || !DXDraw1.CanDraw()) return;
   FramesDue = 0;
-  while (FrameDebt < kFrameMs) {
-    FrameDebt += kFrameMs;
+  while (FrameDebt < kFrameStepMs) {
+    FrameDebt += kFrameStepMs;
     ++FramesDue;
   }
   FrameDebt -= std::min(lagCount, kMaxLagMs);

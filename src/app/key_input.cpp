@@ -50,9 +50,7 @@ void TForm1::RouteKeyInPlay(uint16_t key, uint8_t) {
 void TForm1::DispatchMenuKey() {
   if (PendingKey == 0) return;
   uint16_t key = PendingKey;
-  uint8_t shift = PendingShift;
   PendingKey = 0;
-  (void)shift;
   switch (GameState) {
     case gsTitle:
       if (key == VK_RETURN || key == VK_SPACE) {
