@@ -26,9 +26,8 @@ struct TMatchHost {
   uint8_t& gameState;
 };
 
-// Logic frame length and the timers of the field animations, in ms.
-// A logic frame lasts 50/3 ms (sixty a second); the frame clock and every
-// extended-precision timer count in this step.
+// A logic frame lasts 50/3 ms (sixty a second): the frame clock and every
+// extended-precision timer count in this step; integer timers count 17 ms.
 inline constexpr long double kFrameStepMs = 50.0L / 3.0L;
 inline constexpr int32_t kFrameStepIntMs = 17;
 inline constexpr int32_t kFallIntervalMs = 3000;
