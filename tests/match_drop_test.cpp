@@ -33,7 +33,8 @@ TEST_F(MatchDrop, SlideTakesOneFrameBelowFifteenRowsAndTwoUpToNineteen) {
     EXPECT_EQ(frames, c.frames) << "distance " << c.distance;
     EXPECT_EQ(Row(0, 23), "..####....") << c.distance;
     EXPECT_EQ(P(0).score, c.distance);  // no clear: the drop's rows are points
-    EXPECT_EQ(P(0).descentRows, 2 * c.distance);
+    // Every ten rows of descent are spent on penalty durations at the landing.
+    EXPECT_EQ(P(0).descentRows, 2 * c.distance % 10);
     EXPECT_EQ(P(0).kind, 6);  // the next block is falling
     EXPECT_EQ(P(0).phase, phFalling);
     EXPECT_EQ(P(0).hardDropDistance, 0);

@@ -4,6 +4,7 @@
 
 TMatch::TMatch(TMatchHost h) : host(h) {
   for (auto& p : Players) p = std::make_unique<TPlayer>();
+  for (int i = 0; i <= HighestPlayer; ++i) CreatePenalties(*this, i);
 }
 
 TMatch::~TMatch() = default;

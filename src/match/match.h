@@ -109,7 +109,7 @@ class TMatch {
   // Everything of one player on the play screen.
   void RequestPlayerRedraw(int i);
 
-  // --- Penalties: filled in with the penalty family. ---
+  // --- Penalties. ---
   void ResetPenalties(int i);
   bool IsPenaltyActive(int i, int slot) const;
   void MarkPenaltyStart(int i, int slot, int strength);  // runs on the next falling frame
@@ -125,6 +125,18 @@ class TMatch {
   void KuraPostMove(int i);  // the light follows a block that moved under it
   void PassOchi(int i);      // a Tetris hands the forced-drop penalty on
   void PochiAddDrop(int i);  // one more forced drop, started on the next falling frame
+  // Moves the falling block left by the first of 0..9 columns where it fits;
+  // the field dies when none does. False when it died.
+  bool FitLeftOrDie(int i);
+  // The narrowing wall at column width + 1 and everything right of it empty;
+  // then the maps, the screen position and the redraw follow the new width.
+  void BuildNarrowWall(int i);
+  // Back to ten columns with the ordinary frame.
+  void RestoreFullWidth(int i);
+  // The field's screen position and derived maps after a width change.
+  void WidthChanged(int i);
+  // Penalty panel rows of both players need repainting.
+  void PenaltyPanelsChanged();
 
   // --- Attacks, skulls and `$` marks: filled in with the attacks. ---
   void IgniteStep(int i);

@@ -1,10 +1,14 @@
 // One player's field, falling block, timers and counters. Two of them live
 // for the whole run of the program and are reset at every match and life.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "match/blocks.h"
+#include "match/penalty.h"
+#include "match/penalty_slots.h"
 
 // What a player is doing right now.
 enum TPlayerPhase : uint8_t {
@@ -139,6 +143,19 @@ class TPlayer {
   bool isComputer = false;
 
   uint32_t privateSeed = 0;  // the generator's seed at match start
+
+  // One object of each penalty kind, in slot order; made with the match.
+  std::array<std::unique_ptr<TPena>, kPenaltySlots> penaltySlots;
+  TPena& Pena(int slot) const { return *penaltySlots[slot]; }
+  template <class T>
+  T& PenaAs(int slot) const {
+    return static_cast<T&>(*penaltySlots[slot]);
+  }
+  TPenaMove& PenaMove() const { return PenaAs<TPenaMove>(slotMove); }
+  TPochi& Pochi() const { return PenaAs<TPochi>(slotPochi); }
+  TKura& Kura() const { return PenaAs<TKura>(slotKura); }
+  TMushi& Mushi() const { return PenaAs<TMushi>(slotMushi); }
+  TGokyukei& Gokyukei() const { return PenaAs<TGokyukei>(slotGokyukei); }
 
   // The falling block's cells in its current rotation, or in rotation rot.
   const TCellList& Cells() const { return (*cellLists)[rotation]; }

@@ -1,0 +1,76 @@
+// Narrowing the field and giving it back its ten columns.
+#include "match/match.h"
+#include "match/player.h"
+
+bool TMatch::FitLeftOrDie(int i) {
+  TPlayer& p = P(i);
+  for (int offset = 0; offset >= -9; --offset)
+    if (Fits(i, offset, 0)) {
+      p.x += offset;
+      p.pixelX = 16.0L * p.x;
+      drawInfo.BlockMoved(i);
+      if (p.isComputer) PlannerNewBlock(i);
+      return true;
+    }
+  Die(i);
+  return false;
+}
+
+void TMatch::BuildNarrowWall(int i) {
+  TPlayer& p = P(i);
+  const int wall = p.width + 1;
+  for (int y = 0; y < kFieldRows; ++y) {
+    p.display[CellAt(wall, y)] = y == 0                ? cellCornerTopRight
+                                 : y == kFieldRows - 1 ? cellCornerBottomRight
+                                                       : cellWall;
+    p.collision[CellAt(wall, y)] = 1;
+    p.bombGrid[CellAt(wall, y)] = 0;
+    for (int x = wall + 1; x < kFieldCols; ++x) {
+      p.display[CellAt(x, y)] = cellEmpty;
+      p.collision[CellAt(x, y)] = 0;
+      p.bombGrid[CellAt(x, y)] = 0;
+    }
+  }
+  for (int x = wall; x <= kPlayCols; ++x)
+    for (int y = 1; y <= kPlayRows; ++y) p.blastedGrid[AreaAt(x, y)] = 0;
+  // The light of a dark field starts again from the left.
+  TKura& kura = p.Kura();
+  kura.lightColumn = 1;
+  kura.lightStep = 1;
+  WidthChanged(i);
+  FitLeftOrDie(i);
+}
+
+void TMatch::RestoreFullWidth(int i) {
+  TPlayer& p = P(i);
+  for (int x = 1; x <= kPlayCols; ++x)
+    for (int y = 0; y < kFieldRows; ++y)
+      if (p.display[CellAt(x, y)] == cellWall || y == 0 || y == kFieldRows - 1) {
+        if (y == 0 || y == kFieldRows - 1) {
+          p.display[CellAt(x, y)] = cellFrameRow;
+          p.collision[CellAt(x, y)] = 1;
+        } else {
+          p.display[CellAt(x, y)] = cellEmpty;
+          p.collision[CellAt(x, y)] = 0;
+        }
+      }
+  const int right = kFieldCols - 1;
+  for (int y = 0; y < kFieldRows; ++y) {
+    p.display[CellAt(right, y)] = y == 0                ? cellCornerTopRight
+                                  : y == kFieldRows - 1 ? cellCornerBottomRight
+                                                        : cellWall;
+    p.collision[CellAt(right, y)] = 1;
+  }
+  p.width = kPlayCols;
+  WidthChanged(i);
+}
+
+void TMatch::WidthChanged(int i) {
+  TPlayer& p = P(i);
+  // The right-hand player's field keeps its right edge where it was.
+  p.fieldOriginX = i == 1 ? p.fieldOriginX2 + (kPlayCols - p.width) * 16 : p.fieldOriginX2;
+  RecomputeSummaries(i);
+  RebuildBombMaps(i);
+  drawInfo.ForgetDrawnBlock(i);
+  RequestFullRedraw();
+}
