@@ -39,7 +39,8 @@ TEST_F(MatchField, LifeStartBuildsTheFrameAndAnEmptyField) {
 }
 
 TEST_F(MatchField, TheFirstBlockOfALifeIsTheSecondOneDrawn) {
-  // Replay the draws of the two spawns: roll, (kind), rotation each.
+  // Replay the draws of the `$` mark and the two spawns: roll, (kind),
+  // rotation each.
   rng.seed = 777;
   match.SharedSeedMode = false;
   TRandom copy{777};
@@ -56,6 +57,8 @@ TEST_F(MatchField, TheFirstBlockOfALifeIsTheSecondOneDrawn) {
     rot = static_cast<int>(copy.Random(4));
   };
   int k1, r1, k2, r2;
+  copy.Random(14);  // the life's one `$` mark
+  copy.Random(6);   // and its shuffle timer
   draw(k1, r1);
   draw(k2, r2);
   match.ResetField(0);

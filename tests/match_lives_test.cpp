@@ -187,6 +187,7 @@ TEST_F(MatchLives, BombBarTetrisUnderExtraRulesSendsPenaltiesInstead) {
   P(0).lives = 4;  // more than the three the match started with
   FourRowsWithAShaft();
   Place(0, 7, 1, 4, 20);
+  std::fill(std::begin(P(0).dollarRows), std::end(P(0).dollarRows), 0);
   // The volley: Random(10) + 1 penalties, one Random(12) each.
   TRandom copy{rng.seed};
   int volley = static_cast<int>(copy.Random(10)) + 1;
@@ -194,8 +195,9 @@ TEST_F(MatchLives, BombBarTetrisUnderExtraRulesSendsPenaltiesInstead) {
   match.Move(0, 0, 1);
   EXPECT_EQ(P(0).lives, 4);
   EXPECT_EQ(P(0).oneUps, 0);
-  // The volley and nothing else: 1200 points cross no 2000-point mark.
-  EXPECT_EQ(rng.seed, After(seed, 1 + volley));
+  // The volley and the four-row attack's pick; 1200 points cross no
+  // 2000-point mark.
+  EXPECT_EQ(rng.seed, After(seed, 1 + volley + 1));
 }
 
 TEST_F(MatchLives, BugModeGivesNoLifeWhileTheOpponentIsDying) {

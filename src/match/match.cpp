@@ -26,7 +26,7 @@ void TMatch::PlayersFrame() {
     if (gameSetRequest[i]) EndPlayerMatch(i);
     if (p.dollarShuffleTimer < 0) {
       ResetDollarMarks(i);
-      p.dollarShuffleTimer = static_cast<int32_t>(host.rng.Random(6) + 1) * 10000;
+      RenewDollarTimer(i);
       PlaySound("kyu");
     }
     if (p.explosion.active) ExplosionStep(i);

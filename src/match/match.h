@@ -73,6 +73,7 @@ class TMatch {
   void StartMatchLayout();
   void ResetField(int i);
   void Spawn(int i);
+  void RebuildNextBox(int i);  // the next box from the next kind and rotation
   bool Fits(int i, int dx, int dy);
   void Move(int i, int dx, int dy);
   void Rotate(int i);
@@ -138,16 +139,21 @@ class TMatch {
   // Penalty panel rows of both players need repainting.
   void PenaltyPanelsChanged();
 
-  // --- Attacks, skulls and `$` marks: filled in with the attacks. ---
+  // --- Attacks, skulls and `$` marks. ---
   void IgniteStep(int i);
   void SettleSkullRows(int i, int rows);
   void IgniteClearedDollarRows(int i);
   void LineAttack(int i, int rows);  // player i attacks the opponent
   void PlaceDollarMarks(int i);      // scatter the marks and restart the shuffle timer
   void ResetDollarMarks(int i);      // back to one mark (the frame restarts the timer)
+  void RenewDollarTimer(int i);
+  void ScatterDollarMarks(int i);  // dollarRowCount marks on rows 10..23
   void AddDollarMarks(int i);
   void SendSkull(int i);
   void TakeBlock(int i);
+  // One life less for player i through a skull row; the sound and statistics
+  // are the caller's.
+  void LoseLifeToSkull(int i);
 
   // --- Bombs and explosions: filled in with the bombs. ---
   bool BombContact(int i, int boxX, int boxY);

@@ -38,7 +38,11 @@ void TPlayRenderer::YellowText(int x, int y, const std::string& text, int size) 
 void TPlayRenderer::RenderPlayer(int i) {
   TPlayer& p = match_.P(i);
   TPlayerDrawInfo& d = match_.drawInfo.player[i];
-  d.light = false;  // the darkness penalty draws its own light
+  const bool dark = match_.IsPenaltyActive(i, slotKura);
+  // A dark field's light is drawn between the block's erase and its draw:
+  // the erase must not cut the beam, and the beam must not cover the block.
+  bool light = dark && (d.light || d.fieldCells || d.eraseBlock || d.drawBlock);
+  d.light = false;
   if (match_.drawInfo.fullRedraw) {
     FullRedraw();
     d.nextBox = false;
@@ -50,6 +54,7 @@ void TPlayRenderer::RenderPlayer(int i) {
   if (d.fieldCells) FieldCells(i), d.fieldCells = false;
   if (d.walls) Walls(i), d.walls = false;
   if (d.eraseBlock) EraseBlock(i), d.eraseBlock = false;
+  if (light) Light(i);
   if (d.drawBlock) DrawBlock(i), d.drawBlock = false;
   LockedCells(i);
   if (p.phase == phLineClear) LineClearFlash(i);
@@ -57,11 +62,16 @@ void TPlayRenderer::RenderPlayer(int i) {
   BlastedCells(i);
   if (d.counters) Counters(i), d.counters = false;
   if (d.penaltyPanel) PenaltyPanel(i), d.penaltyPanel = false;
-  for (int k = 0; k < kPenaltySlots; ++k) d.penaltyRow[k] = d.penaltyRowHighlit[k] = false;
+  for (int k = 0; k < kPenaltySlots; ++k) {
+    if (d.penaltyRow[k]) PenaltyRow(i, k, false);
+    if (d.penaltyRowHighlit[k]) PenaltyRow(i, k, true);
+    d.penaltyRow[k] = d.penaltyRowHighlit[k] = false;
+  }
   if (d.wholeField) {
     FieldInterior(i);
     FieldCells(i);
     Walls(i);
+    if (dark) Light(i);
     d.wholeField = false;
   }
   if (d.lives) Lives(i), d.lives = false;
@@ -88,6 +98,7 @@ void TPlayRenderer::FullRedraw() {
     Counters(i);
     PenaltyPanel(i);
     if (match_.P(i).phase == phFalling || match_.P(i).phase == phSlide) DrawBlock(i);
+    if (match_.IsPenaltyActive(i, slotKura)) Light(i);
   }
   match_.drawInfo.fullRedraw = false;
 }
@@ -268,7 +279,40 @@ void TPlayRenderer::Counters(int i) {
 
 void TPlayRenderer::PenaltyPanel(int i) {
   TPlayer& p = match_.P(i);
-  for (int k = 5; k <= 12; ++k) EraseStatus(Bounds(p.panelX, p.panelY + 20 * k - 100, 95, 21));
+  // A penalty lit for throwing back stands out in red until it goes.
+  for (int k = slotOchi; k < kPenaltySlots; ++k) PenaltyRow(i, k, p.Pena(k).lit != 0);
+}
+
+void TPlayRenderer::PenaltyRow(int i, int slot, bool highlit) {
+  TPlayer& p = match_.P(i);
+  const TPena& pena = p.Pena(slot);
+  const int x = p.panelX, y = p.panelY + 20 * slot - 100;
+  EraseStatus(Bounds(x, y, 95, 21));
+  if (!pena.active) return;
+  std::string text = pena.name;
+  if (slot != slotOchi) {
+    text.push_back(' ');
+    text.append(std::to_string(pena.duration));
+  }
+  TFont f;
+  f.size = 16;
+  f.color = highlit ? kRed : kYellow;
+  fonts_.TextOut(screen_, x, y, text, f);
+}
+
+void TPlayRenderer::Light(int i) {
+  TPlayer& p = match_.P(i);
+  TKura& kura = p.Kura();
+  const int ox = p.fieldOriginX, oy = p.fieldOriginY;
+  auto strip = [&](int column, int row) {
+    return TRect{ox + 16 * column, oy + 16, ox + 16 * column + 16, oy + 16 + 16 * row};
+  };
+  if (kura.prevColumn >= 1 && kura.prevColumn <= p.width && kura.prevRow > 0)
+    screen_.FillRect(strip(kura.prevColumn, kura.prevRow), clBlack);
+  if (kura.lightColumn >= 1 && kura.lightColumn <= p.width && kura.lightRow > 0)
+    screen_.FillRect(strip(kura.lightColumn, kura.lightRow), clWhite);
+  kura.prevColumn = kura.lightColumn;
+  kura.prevRow = kura.lightRow;
 }
 
 void TPlayRenderer::Lives(int i) {

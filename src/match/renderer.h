@@ -50,6 +50,8 @@ class TPlayRenderer {
   void ExplosionCells(int i);
   void Counters(int i);
   void PenaltyPanel(int i);
+  void PenaltyRow(int i, int slot, bool highlit);
+  void Light(int i);  // the dark field's light column
   void Lives(int i);
   void Score(int i);
   void FieldClearBar(int i);

@@ -49,10 +49,7 @@ void TMatch::Spawn(int i) {
   }
   // 5.
   p.nextRotation = static_cast<int32_t>(host.rng.Random(4));
-  const TBlockShape& next = blocks.Shape(p.nextKind);
-  for (int cx = 0; cx < 4; ++cx)
-    for (int cy = 0; cy < 4; ++cy)
-      p.nextBox[BoxAt(cx + 1, cy + 1)] = next.codes[p.nextRotation][cx][cy];
+  RebuildNextBox(i);
 
   // 6. Place, lifting the block over an occupied spawn area.
   int lift = IsPenaltyActive(i, slotChika) ? 2 : 1;
@@ -92,4 +89,13 @@ void TMatch::Spawn(int i) {
   p.pixelX = 16.0L * p.x;
   p.pixelY = 16.0L * p.y;
   if (p.isComputer) PlannerNewBlock(i);
+}
+
+void TMatch::RebuildNextBox(int i) {
+  TPlayer& p = P(i);
+  const TBlockShape& next = blocks.Shape(p.nextKind);
+  for (int cx = 0; cx < 4; ++cx)
+    for (int cy = 0; cy < 4; ++cy)
+      p.nextBox[BoxAt(cx + 1, cy + 1)] = next.codes[p.nextRotation][cx][cy];
+  drawInfo.player[i].nextBox = true;
 }
