@@ -26,8 +26,8 @@ class TMatchDriver {
   // Chance, in percent, that a seat presses a key on a given frame.
   static constexpr uint32_t kKeyChancePercent = 25;
   // Relative chance of each choice: an aimed step, or an action of
-  // TKeyAction pressed as it is. Drops come often enough that a match ends
-  // in a few thousand frames.
+  // TKeyAction pressed as it is. An aimed step drops the block once it
+  // stands over its place, so a match ends in a few thousand frames.
   static constexpr int kAimedStep = kKeyActions;
   static constexpr std::array<uint32_t, kKeyActions + 1> kChoiceWeights = {
       1,   // keyRight
