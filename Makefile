@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps format clean
+.PHONY: run test build deps bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,12 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks in their own Release build; they time things, so no test runs them.
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTQ_BUILD_BENCH=ON -DTQ_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target tq_bench
+	@build-bench/bench/tq_bench
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
