@@ -7,6 +7,7 @@
 
 #include "app/headless_game.h"
 #include "frontend/settings.h"
+#include "match/match.h"
 #include "match/player.h"
 #include "platform/keys.h"
 #include "test_support.h"
@@ -81,4 +82,45 @@ TEST(GoldenPicture, PicturesOffEraseToBlack) {
   EXPECT_EQ(shot.Pixel(0, 479), 0);
   const TPlayer& p = *game.form->match->Players[0];
   EXPECT_EQ(shot.Pixel(p.fieldOriginX + 16 * 5 + 8, p.fieldOriginY + 16 * 2 + 8), 0);
+}
+
+namespace {
+int DifferingPixels(const TSurface& a, const TSurface& b) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+}  // namespace
+
+// A dark left field with its light, a narrowed right field, and penalty
+// panels with a lit (red) penalty. What the renderer paints piece by piece
+// over the frames must equal a full repaint of the same state.
+TEST(GoldenPicture, PenaltiesOnScreen) {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound | optBackground;
+  ASSERT_TRUE(SaveOptions(s, dir));
+  THeadlessGame game(dir, 20261212);
+  PlayFixedPosition(game);
+  TMatch& m = *game.form->match;
+  m.StartPenalty(0, slotKura, 1);
+  m.StartPenalty(0, slotHaya, 1);
+  m.StartPenalty(1, slotMushi, 1);
+  m.P(1).Pena(slotMushi).lit = 1;
+  m.P(1).Pena(slotMushi).duration = 77;
+  m.StartPenalty(1, slotSema, 1);
+  m.P(1).PlayerKey = 0;
+  game.Tick(400, 1);  // the light sweeps a few columns, blocks fall
+  ASSERT_EQ(game.form->GameState, gsPlay);
+  TSurface incremental;
+  incremental.SetSize(640, 480);
+  incremental.Draw(0, 0, game.display.BackBuffer(), false);
+  m.RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+  const TPlayer& right = m.P(1);
+  // The right field keeps its right edge: its wall is where column 11 was.
+  EXPECT_EQ(right.fieldOriginX + 16 * (right.width + 1), right.fieldOriginX2 + 16 * 11);
+  CheckAgainstReference(game, "penalties.png");
 }
