@@ -9,6 +9,16 @@
 namespace {
 constexpr int kTries = 11;     // a mark gives up after this many marked rows
 constexpr int kMaxMarks = 23;  // adding stops once the count passes this
+
+// A row first..first+span-1 without a mark, or -1 when every try hits a
+// marked row.
+int FreeRow(TRandom& rng, const uint8_t* rows, uint32_t first, uint32_t span) {
+  for (int t = 0; t < kTries; ++t) {
+    int r = static_cast<int>(rng.Random(span) + first);
+    if (!rows[r]) return r;
+  }
+  return -1;
+}
 }  // namespace
 
 void TMatch::RenewDollarTimer(int i) {
@@ -19,11 +29,7 @@ void TMatch::ScatterDollarMarks(int i) {
   TPlayer& p = P(i);
   std::memset(p.dollarRows, 0, sizeof p.dollarRows);
   for (int k = 0; k < p.dollarRowCount; ++k) {
-    int row = -1;
-    for (int t = 0; t < kTries && row < 0; ++t) {
-      int r = static_cast<int>(host.rng.Random(14)) + 10;
-      if (!p.dollarRows[r]) row = r;
-    }
+    int row = FreeRow(host.rng, p.dollarRows, 10, 14);
     if (row < 0) break;
     p.dollarRows[row] = 1;
   }
@@ -45,11 +51,7 @@ void TMatch::AddDollarMarks(int i) {
   int n = static_cast<int>(host.rng.Random(4)) + 2;
   for (int k = 0; k < n; ++k) {
     if (p.dollarRowCount > kMaxMarks) return;  // full: the timer is not renewed
-    int row = -1;
-    for (int t = 0; t < kTries && row < 0; ++t) {
-      int r = static_cast<int>(host.rng.Random(16)) + 8;
-      if (!p.dollarRows[r]) row = r;
-    }
+    int row = FreeRow(host.rng, p.dollarRows, 8, 16);
     if (row < 0) break;
     p.dollarRows[row] = 1;
     ++p.dollarRowCount;

@@ -73,4 +73,5 @@ void TMatch::WidthChanged(int i) {
   RebuildBombMaps(i);
   drawInfo.ForgetDrawnBlock(i);
   RequestFullRedraw();
+  if (p.isComputer) PlannerNewBlock(i);
 }
