@@ -468,7 +468,6 @@ TEST_F(MatchBomb, TheLastBlastEndsTheSpreading) {
 
 TEST_F(MatchBomb, ThrownSkullTakesItsSkullCountAlong) {
   Field(0, 11, {"....9.....", "....**...."});
-  P(1).width = 10;
   Place(1, 6, 0, 3, 5);
   ASSERT_EQ(P(0).skullCount[11], 1);
   Ignite({5, 12}, {6, 12});
