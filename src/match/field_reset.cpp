@@ -139,9 +139,8 @@ void TMatch::RecomputeSkullCount(int i) {
 }
 
 void TMatch::RecomputeSummaries(int i) {
-  TPlayer& p = P(i);
   RecomputeColumnTops(i);
   RecomputeRowFill(i);
-  std::fill(std::begin(p.bombTop), std::end(p.bombTop), kFieldRows - 1);
+  RebuildBombMaps(i);
   RecomputeSkullCount(i);
 }

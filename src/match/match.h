@@ -155,7 +155,7 @@ class TMatch {
   // are the caller's.
   void LoseLifeToSkull(int i);
 
-  // --- Bombs and explosions: filled in with the bombs. ---
+  // --- Bombs and explosions. ---
   bool BombContact(int i, int boxX, int boxY);
   void LocateBombHit(int i);
   void MarkBombNeighbours(int i, int x, int y);
@@ -163,12 +163,26 @@ class TMatch {
   void ExplosionStep(int i);
   void RebuildBombMaps(int i);  // bombNeighbourMap and bomb tops
   void StartTouchingBombs(int i);
+  // Columns 1..10, rows 1..23: where bombs, their neighbourhoods and fire lie.
+  static bool InPlayArea(int x, int y) {
+    return x >= 1 && x <= kPlayCols && y >= 1 && y <= kPlayRows;
+  }
 
+ private:
+  void BlastCell(int i, int x, int y);          // fire on the cell until the cleanup
+  bool FindBlastTarget(int i, int& x, int& y);  // the ring search around the centre
+  void ThrowBlastedCell(int i, int x, int y);   // the cell's block lands on the opponent
+  void EndSpreading(int i);
+  void EndExplosion(int i);
+
+ public:
   // --- Computer opponent. ---
   void OpponentStep(int i);
   void ResetPlanner(int i);
   void PlannerNewBlock(int i);
   void TellOpponentsOfDeath(int i);
+  void PausePlanner(int i);  // an explosion runs on the computer's field
+  void ResumePlanner(int i);
 
   // --- Network play. ---
   bool IsRemotePlayer(int i) const;

@@ -6,3 +6,5 @@ void TMatch::OpponentStep(int) {}
 void TMatch::ResetPlanner(int) {}
 void TMatch::PlannerNewBlock(int) {}
 void TMatch::TellOpponentsOfDeath(int) {}
+void TMatch::PausePlanner(int) {}
+void TMatch::ResumePlanner(int) {}
