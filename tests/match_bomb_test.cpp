@@ -584,8 +584,11 @@ TEST_F(MatchBomb, AClearThatBringsBombsTogetherSetsThemOff) {
   P(0).nextKind = 6;
   P(0).nextRotation = 0;
   match.Move(0, 0, 1);
-  // Both bombs go off in scan order, each with a new block; the later restarts the explosion.
+  std::fill(std::begin(P(0).dollarRows), std::end(P(0).dollarRows), 0);
+  // The one-row attack on the opponent comes first; then both bombs go off
+  // in scan order, each with a new block; the later restarts the explosion.
   TRandom model{rng.seed};
+  if (model.Random(3) != 0) model.Random(2);
   model.Random(30);
   int firstNext = ModelSpawn(model);
   int blasts = static_cast<int>(model.Random(30)) + 1;
@@ -636,4 +639,32 @@ TEST_F(MatchBomb, ALandedBarWithoutATouchSetsOffItsOwnBomb) {
   match.LocateBombHit(0);
   EXPECT_EQ(TPos(E().bombAX, E().bombAY), TPos(6, 23));
   EXPECT_EQ(TPos(E().bombBX, E().bombBY), TPos(0, 0));
+}
+
+TEST_F(MatchBomb, AHardDropUnderABombOverheadLandsWithoutExploding) {
+  // A bomb floats over column 5; the bar, bomb end down, already stands
+  // below it. The column tops speak of the bomb above, but the drop goes
+  // down and away from it: no touch, no explosion.
+  Field(0, 10, {"....*....."});
+  Place(0, 7, 3, 3, 12);  // column 5, rows 12..15, its bomb at the bottom
+  P(0).nextKind = 6;
+  match.HardDrop(0);
+  for (int k = 0; k < 10 && P(0).phase == phSlide; ++k) match.SlideStep(0);
+  EXPECT_EQ(E().active, 0);
+  EXPECT_EQ(match.lastScore[0].explosions, 0);
+  EXPECT_EQ(P(0).collision[CellAt(5, 23)], 1);
+  EXPECT_EQ(P(0).display[CellAt(5, 23)], cellBomb);
+  EXPECT_EQ(P(0).bombGrid[CellAt(5, 23)], 1);
+}
+
+TEST_F(MatchBomb, ALockThatExplodesKeepsTheRowCountsTrue) {
+  Field(0, 20, {"....*.....", "....#.....", "....#.....", "....#....."});
+  Place(0, 7, 0, 1, 17);  // a flat bar on row 18, its bomb at the right end (4, 18)
+  match.Move(0, 0, 1);
+  ASSERT_EQ(E().active, 1);
+  for (int y = 1; y <= kPlayRows; ++y) {
+    int n = 0;
+    for (int x = 1; x <= kPlayCols; ++x) n += P(0).collision[CellAt(x, y)];
+    EXPECT_EQ(P(0).rowFill[y], n) << y;
+  }
 }

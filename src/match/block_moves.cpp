@@ -42,6 +42,7 @@ void TMatch::PostMoveChecks(int i) {
   TPlayer& p = P(i);
   if (p.shape.hasBomb && BombContact(i, p.x, p.y)) {
     Lock(i);
+    RecomputeRowFill(i);  // no line check: keep the row counts true
     StartExplosion(i);
     Spawn(i);
   }

@@ -3,6 +3,7 @@
 // stack, burns out and finally leaves holes where the fire was.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "match/match.h"
 #include "match/player.h"
@@ -156,8 +157,10 @@ void TMatch::EndExplosion(int i) {
   ResumePlanner(i);
   e.active = 0;
   e.phase = 0;
-  if (InPlayArea(e.bombAX, e.bombAY)) p.bombGrid[CellAt(e.bombAX, e.bombAY)] = 0;
-  if (InPlayArea(e.bombBX, e.bombBY)) p.bombGrid[CellAt(e.bombBX, e.bombBY)] = 0;
+  // The two bombs that started it burn with the rest; a clear during the
+  // fire may have moved them, and then another bomb may lie where they were.
+  for (auto [bx, by] : {std::pair{e.bombAX, e.bombAY}, std::pair{e.bombBX, e.bombBY}})
+    if (InPlayArea(bx, by) && p.blastedGrid[AreaAt(bx, by)]) p.bombGrid[CellAt(bx, by)] = 0;
   e.bombAX = e.bombAY = e.bombBX = e.bombBY = 0;
   // The burnt cells become holes; nothing above them falls.
   for (int x = 1; x <= kPlayCols; ++x)

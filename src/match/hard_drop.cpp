@@ -33,7 +33,9 @@ int TMatch::LandingRow(int i, bool& hit) {
   }
   // 2. Nothing overhangs the block: the tops decide.
   if (best - 1 >= p.y) return std::max(best - 1, 1);
-  // 3. Under an overhang: walk down row by row.
+  // 3. Under an overhang: walk down row by row. Only a contact found on the
+  // way counts as a hit; what the column tops said above is about another row.
+  hit = false;
   int y = p.y;
   for (;;) {
     bool fits = true;
@@ -121,6 +123,7 @@ void TMatch::HardDropLanding(int i) {
   p.descentRows += rows;
   PenaltyLandingHook(i);
   if (hit) {
+    RecomputeRowFill(i);  // no line check: keep the row counts true
     LocateBombHit(i);
     StartExplosion(i);
     Spawn(i);
