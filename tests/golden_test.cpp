@@ -124,3 +124,43 @@ TEST(GoldenPicture, PenaltiesOnScreen) {
   EXPECT_EQ(right.fieldOriginX + 16 * (right.width + 1), right.fieldOriginX2 + 16 * 11);
   CheckAgainstReference(game, "penalties.png");
 }
+
+// An explosion in full spread on the left field, with cells thrown onto the
+// right one.
+TEST(GoldenPicture, ExplosionOnScreen) {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound | optBackground;
+  ASSERT_TRUE(SaveOptions(s, dir));
+  THeadlessGame game(dir, 20261212);
+  PlayFixedPosition(game);
+  TMatch& m = *game.form->match;
+  TPlayer& p = m.P(0);
+  const char* rows[] = {"##.####.##", "#########.", "####.#####", "###.######", "#.########"};
+  for (int r = 0; r < 5; ++r)
+    for (int x = 1; x <= 10; ++x) {
+      bool full = rows[r][x - 1] == '#';
+      p.collision[CellAt(x, 19 + r)] = full;
+      p.display[CellAt(x, 19 + r)] = full ? static_cast<uint8_t>((x + r) % 6) : uint8_t{cellEmpty};
+    }
+  for (int y : {20, 21}) {
+    p.display[CellAt(5, y)] = cellBomb;
+    p.collision[CellAt(5, y)] = 1;
+    p.bombGrid[CellAt(5, y)] = 1;
+  }
+  m.RecomputeSummaries(0);
+  p.explosion.bombAX = p.explosion.bombBX = 5;
+  p.explosion.bombAY = 20;
+  p.explosion.bombBY = 21;
+  m.StartExplosion(0);
+  m.drawInfo.FieldChanged(0);
+  game.Tick(1000, 1);  // about five blasts
+  ASSERT_EQ(p.explosion.active, 1);
+  TSurface incremental;
+  incremental.SetSize(640, 480);
+  incremental.Draw(0, 0, game.display.BackBuffer(), false);
+  m.RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+  CheckAgainstReference(game, "explosion.png");
+}
