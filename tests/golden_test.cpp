@@ -164,3 +164,44 @@ TEST(GoldenPicture, ExplosionOnScreen) {
   EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
   CheckAgainstReference(game, "explosion.png");
 }
+
+// Names with three-digit counts fit their rows: when the penalties end,
+// repainting the panel leaves nothing of them behind, on either side.
+TEST(GoldenPicture, EndedPenaltiesLeaveNoTrace) {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound | optBackground;
+  ASSERT_TRUE(SaveOptions(s, dir));
+  THeadlessGame game(dir, 20261212);
+  PlayFixedPosition(game);
+  TMatch& m = *game.form->match;
+  auto setAll = [&](uint8_t active) {
+    for (int i = 0; i < 2; ++i)
+      for (int k = slotOchi; k < kPenaltySlots; ++k) {
+        TPena& pena = m.P(i).Pena(k);
+        pena.active = active;
+        pena.lit = active && k % 2;  // some in red
+        pena.duration = 255;
+      }
+  };
+  setAll(0);
+  m.RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  TSurface clean;
+  clean.SetSize(640, 480);
+  clean.Draw(0, 0, game.display.BackBuffer(), false);
+  setAll(1);
+  m.RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  setAll(0);
+  m.PenaltyPanelsChanged();
+  game.form->DrawPlayScreen();
+  // The panels: left of the left field and right of the right one.
+  const TSurface& after = game.display.BackBuffer();
+  int differing = 0;
+  for (int y = 200; y < 360; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (x < m.P(0).fieldOriginX || x >= m.P(1).fieldOriginX2 + 16 * 12)
+        differing += clean.Pixel(x, y) != after.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}

@@ -12,6 +12,7 @@ constexpr TColor kYellow = 0x00FFFF;
 constexpr TColor kRed = 255;  // colour value 255: pure red
 constexpr int kLifeHeart = 8, kOneUpHeart = 25, kFiveLivesHeart = 40;
 constexpr int kBarLeft = 41, kBarMiddle = 42, kBarRight = 43;
+constexpr int kPanelRowWidth = 95;
 }  // namespace
 
 void TPlayRenderer::EraseStatus(const TRect& r) {
@@ -287,7 +288,7 @@ void TPlayRenderer::PenaltyRow(int i, int slot, bool highlit) {
   TPlayer& p = match_.P(i);
   const TPena& pena = p.Pena(slot);
   const int x = p.panelX, y = p.panelY + 20 * slot - 100;
-  EraseStatus(Bounds(x, y, 95, 21));
+  EraseStatus(Bounds(x, y, kPanelRowWidth, 21));
   if (!pena.active) return;
   std::string text = pena.name;
   if (slot != slotOchi) {
@@ -295,9 +296,12 @@ void TPlayRenderer::PenaltyRow(int i, int slot, bool highlit) {
     text.append(std::to_string(pena.duration));
   }
   TFont f;
-  f.size = 16;
   f.color = highlit ? kRed : kYellow;
-  fonts_.TextOut(screen_, x, y, text, f);
+  // The row is erased 95 pixels wide: a name with a three-digit count must
+  // fit, or its tail would stay on the screen.
+  for (f.size = 16; f.size > 10 && fonts_.TextWidth(text, f) > kPanelRowWidth; --f.size) {
+  }
+  fonts_.TextOut(screen_, x, y + (16 - f.size), text, f);
 }
 
 void TPlayRenderer::Light(int i) {
