@@ -205,3 +205,34 @@ TEST(GoldenPicture, EndedPenaltiesLeaveNoTrace) {
         differing += clean.Pixel(x, y) != after.Pixel(x, y);
   EXPECT_EQ(differing, 0);
 }
+
+// The field-clear bar sweeps down and wipes the stack behind it: what is
+// painted frame by frame equals a full repaint half way down.
+TEST(GoldenPicture, FieldClearBarWipesBehindIt) {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound | optBackground;
+  ASSERT_TRUE(SaveOptions(s, dir));
+  THeadlessGame game(dir, 20261212);
+  PlayFixedPosition(game);
+  TMatch& m = *game.form->match;
+  TPlayer& p = m.P(0);
+  for (int y = 8; y <= 23; ++y)
+    for (int x = 1; x <= 9; ++x) {
+      p.collision[CellAt(x, y)] = 1;
+      p.display[CellAt(x, y)] = static_cast<uint8_t>((x + y) % 6);
+    }
+  m.RecomputeSummaries(0);
+  m.drawInfo.FieldChanged(0);
+  m.FieldClear(0, 0);
+  game.Tick(1800, 1);  // about ten rows down
+  ASSERT_EQ(p.phase, phFieldClear);
+  ASSERT_GT(p.fieldClearSteps, 5);
+  ASSERT_LT(p.fieldClearSteps, 16);
+  TSurface incremental;
+  incremental.SetSize(640, 480);
+  incremental.Draw(0, 0, game.display.BackBuffer(), false);
+  m.RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+}

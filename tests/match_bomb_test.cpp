@@ -420,11 +420,13 @@ TEST_F(MatchBomb, ThrownCellLandsOnTheColumnsStackOrOnTheTopRow) {
     for (int y = c.top; y <= 23; ++y) column.push_back("#.........");
     if (!column.empty()) Rows(1, c.top, column);
     int fillBefore = o.rowFill[c.row];
+    bool occupied = o.collision[CellAt(1, c.row)];
     rng.seed = SeedThrowingTo(1);
     SpreadNow();
     EXPECT_EQ(o.collision[CellAt(1, c.row)], 1) << c.top;
     EXPECT_EQ(o.columnTop[1], c.topAfter) << c.top;
-    EXPECT_EQ(o.rowFill[c.row], fillBefore + 1) << c.top;
+    // A cell thrown over one already there does not count twice.
+    EXPECT_EQ(o.rowFill[c.row], fillBefore + (occupied ? 0 : 1)) << c.top;
     EXPECT_EQ(match.drawInfo.player[1].lockedCells.back().y, c.row) << c.top;
   }
 }

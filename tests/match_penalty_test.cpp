@@ -480,3 +480,21 @@ TEST_F(MatchPenalty, DarkFieldLightSweepsAndTurnsAtTheWalls) {
   EXPECT_EQ(rows[5], 3);   // column 7: the falling square's top is row 4
   EXPECT_EQ(rows[0], 23);  // column 2: empty down to the floor
 }
+
+TEST_F(MatchPenalty, RowsLeftFullByTheNarrowingWallClearWithTheNextLanding) {
+  Quiet();
+  // Row 23 is full up to column 7: a wall at column 8 leaves it full.
+  Rows(0, 21, {"..........", "#.........", "#######..."});
+  Place(0, 6, 0, 3, 5);
+  P(0).Pena(slotSema).active = 1;  // an extension keeps the width we set
+  P(0).width = 7;
+  match.StartPenalty(0, slotSema, 0);
+  ASSERT_EQ(P(0).rowFill[23], 7);
+  // The square lands on rows 21-22 and fills nothing; row 23 still goes.
+  Place(0, 6, 0, 2, 20);
+  match.Move(0, 0, 1);
+  ASSERT_EQ(P(0).phase, phLineClear);
+  EXPECT_EQ(P(0).clearedRows[0], 23);
+  EXPECT_EQ(P(0).clearedRows[1], -1);
+  EXPECT_EQ(Row(0, 23), "#.##...#..");  // column 8 is the wall
+}

@@ -137,14 +137,34 @@ TEST(KeyTable, SlotOrderListsSkullTakeLinesLeftRotateRightSlowDrop) {
 
 TEST(KeyName, NamesOfKeys) {
   const std::pair<uint16_t, const char*> cases[] = {
-      {65, "A"},       {'Z', "Z"},     {'7', "7"},    {12, "num5"},    {101, "num5"},
-      {33, "num9"},    {105, "num9"},  {34, "num3"},  {99, "num3"},    {35, "num1"},
-      {97, "num1"},    {36, "num7"},   {103, "num7"}, {37, "←(num4)"}, {38, "↑(num8)"},
-      {39, "→(num6)"}, {40, "↓num2"},  {45, "num0"},  {96, "num0"},    {98, "num2"},
-      {100, "num4"},   {102, "num6"},  {104, "num8"}, {186, "ｺ"},  // OEM keys show as the code
-                                                                   // page's character for their
-                                                                   // code
-      {0, "[0]"},      {226, "[226]"},  // codes that are no character get a stand-in
+      {65, "A"},
+      {'Z', "Z"},
+      {'7', "7"},
+      {12, "num5"},
+      {101, "num5"},
+      {33, "num9"},
+      {105, "num9"},
+      {34, "num3"},
+      {99, "num3"},
+      {35, "num1"},
+      {97, "num1"},
+      {36, "num7"},
+      {103, "num7"},
+      {37, "←(num4)"},
+      {38, "↑(num8)"},
+      {39, "→(num6)"},
+      {40, "↓num2"},
+      {45, "num0"},
+      {96, "num0"},
+      {98, "num2"},
+      {100, "num4"},
+      {102, "num6"},
+      {104, "num8"},
+      {186, "ｺ"},  // OEM keys show as the code
+                   // page's character for their
+                   // code
+      {0, "[0]"},
+      {226, "[226]"},  // codes that are no character get a stand-in
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }

@@ -132,9 +132,10 @@ void TMatch::ThrowBlastedCell(int i, int x, int y) {
     row = o.columnTop[q] - 1;
     o.columnTop[q] = static_cast<uint8_t>(row);
   }
+  // A full column takes the cell on its top row, over what lies there.
+  if (!o.collision[CellAt(q, row)]) ++o.rowFill[row];
   o.display[CellAt(q, row)] = code;
   o.collision[CellAt(q, row)] = 1;
-  ++o.rowFill[row];
   drawInfo.player[oi].lockedCells.push_back(
       {static_cast<uint8_t>(q), static_cast<uint8_t>(row), code});
   if (code == cellSkull) {

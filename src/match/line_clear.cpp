@@ -34,6 +34,13 @@ bool TMatch::LineCheck(int i) {
     if (X < 1 || X > p.width) continue;
     if (++p.rowFill[Y] == p.width && count < 5) p.clearedRows[count++] = Y;
   }
+  // A row can also have filled up without a landing: a narrowing wall cuts
+  // the field down to its full part, or a blast throws in its last cell.
+  // It clears with the next landing instead of staying full for ever.
+  for (int y = 1; y <= kPlayRows && count < 4; ++y)
+    if (p.rowFill[y] >= p.width &&
+        std::find(p.clearedRows, p.clearedRows + count, y) == p.clearedRows + count)
+      p.clearedRows[count++] = y;
   std::sort(p.clearedRows, p.clearedRows + 4, std::greater<int32_t>());
   if (count == 0) return false;
   if (count == 4) {

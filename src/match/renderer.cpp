@@ -353,8 +353,9 @@ void TPlayRenderer::FieldClearBar(int i) {
   int s = p.fieldClearSteps;
   if (s <= 0 || s >= 22) return;
   const int ox = p.fieldOriginX, oy = p.fieldOriginY;
-  EraseField(
-      TRect{ox + 16, oy + 16 + 16 * (22 - s), ox + 16 + 16 * p.width, oy + 368 - 16 * s + 16});
+  // The bar sweeps down and wipes the field behind it, its own row included:
+  // the bar picture does not cover the whole row.
+  EraseField(TRect{ox + 16, oy + 16, ox + 16 + 16 * p.width, oy + 368 - 16 * s + 16});
   int y = oy + 368 - 16 * s;
   Cell(ox + 16, y, kBarLeft);
   for (int x = 2; x <= p.width - 1; ++x) Cell(ox + 16 * x, y, kBarMiddle);
