@@ -25,13 +25,17 @@ def lowest_row(stack, orient, bx, by, width):
     return by
 
 
-def settle(stack, cells, width):
-    """The stack after the block locks and full rows go: (stack, rows cleared).
-    Only rows the block itself completes go; a row that was already full
-    (when a narrowed field left it so) stays."""
+def full_rows(stack, cells, width):
+    """The rows the block completes. A row that was already full (when a
+    narrowed field left it so) does not go."""
     s = set(stack) | cells
-    rows = {r for _, r in cells}
-    full = [r for r in sorted(rows) if all((c, r) in s for c in range(1, width + 1))]
+    return [r for r in sorted({r for _, r in cells}) if all((c, r) in s for c in range(1, width + 1))]
+
+
+def settle(stack, cells, width):
+    """The stack after the block locks and full rows go: (stack, rows cleared)."""
+    s = set(stack) | cells
+    full = full_rows(stack, cells, width)
     if not full:
         return s, 0
     out = set()
@@ -151,7 +155,29 @@ def score_stack(before_heights, stack, lines, cells, width):
     return score
 
 
-def best_placement(stack, chain, bx, by, width):
+class Marks:
+    """What makes a cleared row special: skull cells in the stack (and in the
+    block as it stands now) and the rows with $ marks on their walls. A row
+    with an odd number of skulls costs the clearer a life, unless it is a $
+    row: then it costs the opponent one."""
+
+    def __init__(self, skulls=(), block_skulls=(), dollar_rows=()):
+        self.skulls = set(skulls)
+        self.block_skulls = set(block_skulls)  # (cx, cy) in the current orientation
+        self.dollar_rows = set(dollar_rows)
+
+    def value(self, rows, rotations, bx, y):
+        total = 0.0
+        for r in rows:
+            n = sum(1 for c, rr in self.skulls if rr == r)
+            if rotations == 0:
+                n += sum(1 for _, cy in self.block_skulls if y + cy == r)
+            if n % 2:
+                total += 40.0 if r in self.dollar_rows else -80.0
+        return total
+
+
+def best_placement(stack, chain, bx, by, width, marks=None):
     """chain: the block's orientations in rotation order, starting with the
     current one. The block turns first where it is, then slides sideways,
     then drops. None when nothing fits."""
@@ -169,6 +195,8 @@ def best_placement(stack, chain, bx, by, width):
                 cells = placed(orient, x, y)
                 after, lines = settle(stack, cells, width)
                 s = score_stack(before, after, lines, cells, width)
+                if lines and marks is not None:
+                    s += marks.value(full_rows(stack, cells, width), rotations, x, y)
                 if best is None or s > best.score:
                     best = Placement(rotations, x, y, orient, after, lines, s)
                 x += direction

@@ -210,6 +210,7 @@ def play(args, log):
         last_status = 0.0
         lives = [args.lives, args.lives]
         heart_log = []
+        looks = 0
         panels = [{}, {}]
         ended = False
         pic = first
@@ -233,6 +234,7 @@ def play(args, log):
             if pic is None:
                 time.sleep(0.1)
                 continue
+            looks += 1
             views = [reader.read_field(pic, s) for s in (0, 1)]
             nexts = [reader.read_next(pic, s) for s in (0, 1)]
             # The hearts blink at times: count the most seen in the last 1.5 s.
@@ -278,6 +280,7 @@ def play(args, log):
                 watcher.save(after, time.monotonic() - t_start, "after_return")
         log("final: " + format_stats(bots, lives, panels))
         minutes = max((time.monotonic() - t_start) / 60.0, 1e-6)
+        log("%d screenshots read, one every %.0f ms" % (looks, 60000.0 * minutes / max(looks, 1)))
         for b in bots:
             s = b.stats
             log("seat %d: %.1f rows/min planned, %.1f rows/min confirmed on screen, %d fours planned "

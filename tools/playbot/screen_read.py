@@ -124,6 +124,11 @@ class FieldView:
         self.dying = False
         self.clearing = False
         self.light_column = None
+        self.dark_cells = set()
+        self.dollar_rows = set()
+
+    def skulls(self):
+        return {cell for cell, code in self.tiles.items() if code == TILE_SKULL}
 
     def tile_count(self, codes):
         return sum(1 for c in self.tiles.values() if c in codes)
@@ -194,16 +199,23 @@ class ScreenReader:
                     code = self.tiles.code(samples)
                     if code is not None:
                         view.tiles[(c, r)] = code
+        for r in range(1, PLAY_ROWS + 1):
+            y = FIELD_TOP + 16 * r
+            for x in (view.left, view.left + 16 * (view.width + 1)):
+                if self.tiles.code(cell_samples(pic, x, y)) == TILE_DOLLAR:
+                    view.dollar_rows.add(r)
         total = len(classes)
         # The line quota met: the field empties behind glowing bars.
         view.clearing = view.tile_count(TILE_CLEAR_BARS) >= 3
         blacks = sum(1 for v in classes.values() if v == BLACK)
         view.dark = blacks >= total * 0.5
         if view.dark:
-            # The light beam is a white column; the stack cannot be seen.
+            # The stack cannot be seen; the falling block shows in dark grey
+            # tiles and a white beam lights one column down to its top.
             for c in range(1, view.width + 1):
-                if classes[(c, PLAY_ROWS // 2)] == WHITE:
+                if classes[(c, 1)] == WHITE:
                     view.light_column = c
+            view.dark_cells = {cell for cell, cls in classes.items() if cls not in (BLACK, WHITE)}
             view.occ = set()
             view.tiles = {}
         else:

@@ -133,6 +133,8 @@ class SeatBot:
     def _dropped(self, t, nxt, plan):
         """After a drop (or a lock we did not cause): wait for the next block."""
         self.stats.blocks += 1
+        if plan is not None and self.was_dark:
+            self.blind_stack = set(plan.stack)
         if plan is not None:
             self.stats.planned += 1
             self.stats.lines += plan.lines
@@ -197,9 +199,14 @@ class SeatBot:
         if view.dying or view.flash_rows or view.clearing:
             return []
         if view.dark:
+            # Play on the stack as it was when the light went, plus what we
+            # have dropped since; the falling block itself is still drawn.
+            if not self.was_dark or self.blind_stack is None:
+                mid_block = self.state != "find" or self.pred_stack is None
+                self.blind_stack = set(self.stack if mid_block else self.pred_stack)
             self.was_dark = True
-            return self._step_blind(view, nxt, t)
-        if self.was_dark:
+            view.occ = self.blind_stack | view.dark_cells
+        elif self.was_dark:
             # Back from the dark: what we guessed about the stack is stale.
             self.was_dark = False
             self.blind_stack = None
@@ -271,11 +278,18 @@ class SeatBot:
             self._set("learn", t)
             return ["rotate"]
         chain = self.know.chain(orient)
-        plan = planner.best_placement(self.stack, chain, bx, by, view.width)
+        skulls = view.skulls()
+        block_cells = planner.placed(orient, bx, by)
+        marks = planner.Marks(skulls & self.stack,
+                              {(c - bx, r - by) for c, r in skulls & block_cells},
+                              view.dollar_rows)
+        plan = planner.best_placement(self.stack, chain, bx, by, view.width, marks)
         if plan is None:
             return self._give_up(t, nxt, "no place fits")
         keys = ["rotate"] * plan.rotations
         keys += ["left" if plan.bx < bx else "right"] * abs(plan.bx - bx)
+        if view.dark:
+            self.stats.blind += 1
         if self.debug:
             self.debug("seat %d plan: block %s at (%d,%d) -> turn %d, box x %d, row %d, rows %d, keys %s"
                        % (self.seat + 1, sorted(orient), bx, by, plan.rotations, plan.bx, plan.by,
@@ -420,36 +434,3 @@ class SeatBot:
                 return o, bx, by
         self.no_learn = True
         return frozenset((c - minc, r - minr) for c, r in block), minc, minr
-
-    # -- playing in the dark -------------------------------------------------
-
-    def _step_blind(self, view, nxt, t):
-        if self.blind_stack is None:
-            self.blind_stack = set(self.pred_stack if self.pred_stack is not None else self.stack)
-            if self.state != "find":
-                self._dropped(t, nxt, None)
-                return ["drop"]
-        spawned = nxt != self.next_at_drop or t - self.drop_time > 1.5
-        if not spawned:
-            return []
-        orient = self.expected
-        if not orient:
-            self._dropped(t, nxt, None)
-            self.stats.blind += 1
-            return ["drop"]
-        by = SPAWN_ROW
-        while by > SPAWN_ROW - 2 and not planner.fits(self.blind_stack, orient, SPAWN_COLUMN, by, view.width):
-            by -= 1
-        chain = self.know.chain(orient)
-        plan = None
-        if planner.fits(self.blind_stack, orient, SPAWN_COLUMN, by, view.width):
-            plan = planner.best_placement(self.blind_stack, chain, SPAWN_COLUMN, by, view.width)
-        self.stats.blind += 1
-        if plan is None:
-            self._dropped(t, nxt, None)
-            return ["drop"]
-        keys = ["rotate"] * plan.rotations
-        keys += ["left" if plan.bx < SPAWN_COLUMN else "right"] * abs(plan.bx - SPAWN_COLUMN)
-        self.blind_stack = set(plan.stack)
-        self._dropped(t, nxt, plan)
-        return keys + ["drop"]
