@@ -255,7 +255,7 @@ def play(args, log):
                 ended = True
                 break
 
-            actions = [bots[s].step(views[s], nexts[s], t) for s in (0, 1)]
+            actions = [bots[s].step(views[s], nexts[s], t, panels[s]) for s in (0, 1)]
             keys = []
             for k in range(max(len(a) for a in actions)):
                 for s in (0, 1):

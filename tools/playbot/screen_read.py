@@ -35,7 +35,7 @@ PANEL_SLOTS = {
     9: "dai(big blocks)",
     10: "mushi(swallowed keys)",
     11: "haya(fast fall)",
-    12: "gokyukei(restricted keys)",
+    12: "gokyukei(rest break: only moving keys work)",
 }
 
 SAMPLE_OFFSETS = (2, 5, 8, 11, 14)

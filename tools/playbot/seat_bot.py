@@ -8,6 +8,7 @@ import planner
 
 SPAWN_COLUMN = 3
 SPAWN_ROW = 4
+REST_BREAK_SLOT = 12  # the panel line of the rest break: no turning, no dropping
 
 
 class Knowledge:
@@ -123,6 +124,8 @@ class SeatBot:
         self.was_dark = False
         self.spend_every = 0
         self.flash_counted = False
+        self.rest = False
+        self.sinking = False
 
     # -- state changes -----------------------------------------------------
 
@@ -158,13 +161,14 @@ class SeatBot:
     def _give_up(self, t, nxt, why, view=None):
         self.stats.fallbacks += 1
         self.log("seat %d: %s; dropping as it is" % (self.seat + 1, why))
+        keys = self._drop_keys()
         if self.debug and view is not None:
             self.debug("seat %d state %s expected %s block %s stack-known %d pred %s\n%s" % (
                 self.seat + 1, self.state, sorted(self.expected or []), self.block, len(self.stack),
                 None if self.pred_stack is None else len(self.pred_stack),
                 "\n".join(self._picture(view))))
         self._dropped(t, nxt, None)
-        return ["drop"]
+        return keys
 
     def _picture(self, view):
         """The field as text: # stack we know, o other taken cells, p predicted only."""
@@ -187,7 +191,8 @@ class SeatBot:
 
     # -- the step ----------------------------------------------------------
 
-    def step(self, view, nxt, t):
+    def step(self, view, nxt, t, panel=None):
+        self.rest = bool(panel) and REST_BREAK_SLOT in panel
         if nxt:
             self.know.seen.add(nxt)
         if view.flash_rows and not self.flash_counted:
@@ -220,9 +225,13 @@ class SeatBot:
         return self._step_verify(view, nxt, t)
 
     def _step_find(self, view, nxt, t):
-        spawned = self.next_at_drop is None or nxt != self.next_at_drop or t - self.drop_time > 1.0
+        spawned = self.next_at_drop is None or nxt != self.next_at_drop
+        if not spawned and self.rest and self.sinking:
+            return ["down"] * 4
+        spawned = spawned or t - self.drop_time > 1.0
         if not spawned:
             return []
+        self.sinking = False
         found = self._locate_new(view, t)
         if found is None:
             if t - self.drop_time > 2.5:
@@ -272,12 +281,14 @@ class SeatBot:
 
     def _decide(self, view, nxt, t):
         orient, bx, by = self.block
+        if self.rest:
+            self.no_learn = True
         if orient not in self.know.turn and not self.no_learn and self._box_clear(view, bx, by):
             self.learning = [orient]
             self.unchanged = 0
             self._set("learn", t)
             return ["rotate"]
-        chain = self.know.chain(orient)
+        chain = [orient] if self.rest else self.know.chain(orient)
         skulls = view.skulls()
         block_cells = planner.placed(orient, bx, by)
         marks = planner.Marks(skulls & self.stack,
@@ -296,12 +307,20 @@ class SeatBot:
                           plan.lines, keys))
         if not keys:
             self._dropped(t, nxt, plan)
-            return self._spend(["drop"], plan)
+            return self._spend(self._drop_keys(), plan)
         self.plan = plan
         self.target = (plan.orient, plan.bx)
         self.next_seen_at_plan = nxt
         self._set("verify", t)
         return keys
+
+    def _drop_keys(self):
+        # During a rest break only the steering keys work: bring the block
+        # down a row at a time instead.
+        if self.rest:
+            self.sinking = True
+            return ["down"] * 6
+        return ["drop"]
 
     def _spend(self, keys, plan):
         if self.spend_every and plan is not None and plan.lines == 4:
@@ -344,7 +363,7 @@ class SeatBot:
         if (orient, bx) == self.target:
             plan = self.plan
             self._dropped(t, nxt, plan)
-            return self._spend(["drop"], plan)
+            return self._spend(self._drop_keys(), plan)
         self.attempts += 1
         self.stats.corrections += 1
         if self.debug:
