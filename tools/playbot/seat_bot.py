@@ -243,7 +243,7 @@ class SeatBot:
         orient, bx, by = found
         self.block = found
         self.stack = view.occ - planner.placed(orient, bx, by)
-        if self.pred_lines and self.stack == self.pred_stack:
+        if self.pred_lines and not view.dark and self.stack == self.pred_stack:
             # The stack is what the plan said: the rows did clear.
             self.stats.lines_confirmed += self.pred_lines
             self.stats.tetrises_confirmed += self.pred_lines >= 4
