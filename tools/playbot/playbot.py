@@ -299,7 +299,8 @@ def play(args, log):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--game-dir", default="/work/main/build/TorquaneX",
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    ap.add_argument("--game-dir", default=os.path.join(repo, "build", "TorquaneX"),
                     help="the built program folder (copied to a temporary folder each run)")
     ap.add_argument("--seconds", type=float, default=0,
                     help="stop after this long (default: play until the match ends)")
