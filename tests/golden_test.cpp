@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/headless_game.h"
 #include "frontend/settings.h"
@@ -91,18 +92,36 @@ int DifferingPixels(const TSurface& a, const TSurface& b) {
     for (int x = 0; x < a.Width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
   return n;
 }
+
+// A game with pictures on, in the fixed position.
+std::unique_ptr<THeadlessGame> FixedGame() {
+  std::string dir = MakeProgramDir();
+  TSettings s;
+  s.OptionWord = optSound | optBackground;
+  EXPECT_TRUE(SaveOptions(s, dir));
+  auto game = std::make_unique<THeadlessGame>(dir, 20261212);
+  PlayFixedPosition(*game);
+  return game;
+}
+
+// What the renderer painted piece by piece over the frames must equal a
+// full repaint of the same state.
+void ExpectPiecewiseEqualsFull(THeadlessGame& game) {
+  TSurface piecewise;
+  piecewise.SetSize(640, 480);
+  piecewise.Draw(0, 0, game.display.BackBuffer(), false);
+  game.form->match->RequestFullRedraw();
+  game.form->DrawPlayScreen();
+  EXPECT_LT(DifferingPixels(piecewise, game.display.BackBuffer()), 40);
+}
 }  // namespace
 
 // A dark left field with its light, a narrowed right field, and penalty
 // panels with a lit (red) penalty. What the renderer paints piece by piece
 // over the frames must equal a full repaint of the same state.
 TEST(GoldenPicture, PenaltiesOnScreen) {
-  std::string dir = MakeProgramDir();
-  TSettings s;
-  s.OptionWord = optSound | optBackground;
-  ASSERT_TRUE(SaveOptions(s, dir));
-  THeadlessGame game(dir, 20261212);
-  PlayFixedPosition(game);
+  auto owned = FixedGame();
+  THeadlessGame& game = *owned;
   TMatch& m = *game.form->match;
   m.StartPenalty(0, slotKura, 1);
   m.StartPenalty(0, slotHaya, 1);
@@ -113,12 +132,7 @@ TEST(GoldenPicture, PenaltiesOnScreen) {
   m.P(1).PlayerKey = 0;
   game.Tick(400, 1);  // the light sweeps a few columns, blocks fall
   ASSERT_EQ(game.form->GameState, gsPlay);
-  TSurface incremental;
-  incremental.SetSize(640, 480);
-  incremental.Draw(0, 0, game.display.BackBuffer(), false);
-  m.RequestFullRedraw();
-  game.form->DrawPlayScreen();
-  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+  ExpectPiecewiseEqualsFull(game);
   const TPlayer& right = m.P(1);
   // The right field keeps its right edge: its wall is where column 11 was.
   EXPECT_EQ(right.fieldOriginX + 16 * (right.width + 1), right.fieldOriginX2 + 16 * 11);
@@ -128,12 +142,8 @@ TEST(GoldenPicture, PenaltiesOnScreen) {
 // An explosion in full spread on the left field, with cells thrown onto the
 // right one.
 TEST(GoldenPicture, ExplosionOnScreen) {
-  std::string dir = MakeProgramDir();
-  TSettings s;
-  s.OptionWord = optSound | optBackground;
-  ASSERT_TRUE(SaveOptions(s, dir));
-  THeadlessGame game(dir, 20261212);
-  PlayFixedPosition(game);
+  auto owned = FixedGame();
+  THeadlessGame& game = *owned;
   TMatch& m = *game.form->match;
   TPlayer& p = m.P(0);
   const char* rows[] = {"##.####.##", "#########.", "####.#####", "###.######", "#.########"};
@@ -156,24 +166,15 @@ TEST(GoldenPicture, ExplosionOnScreen) {
   m.drawInfo.FieldChanged(0);
   game.Tick(1000, 1);  // about five blasts
   ASSERT_EQ(p.explosion.active, 1);
-  TSurface incremental;
-  incremental.SetSize(640, 480);
-  incremental.Draw(0, 0, game.display.BackBuffer(), false);
-  m.RequestFullRedraw();
-  game.form->DrawPlayScreen();
-  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+  ExpectPiecewiseEqualsFull(game);
   CheckAgainstReference(game, "explosion.png");
 }
 
 // Names with three-digit counts fit their rows: when the penalties end,
 // repainting the panel leaves nothing of them behind, on either side.
 TEST(GoldenPicture, EndedPenaltiesLeaveNoTrace) {
-  std::string dir = MakeProgramDir();
-  TSettings s;
-  s.OptionWord = optSound | optBackground;
-  ASSERT_TRUE(SaveOptions(s, dir));
-  THeadlessGame game(dir, 20261212);
-  PlayFixedPosition(game);
+  auto owned = FixedGame();
+  THeadlessGame& game = *owned;
   TMatch& m = *game.form->match;
   auto setAll = [&](uint8_t active) {
     for (int i = 0; i < 2; ++i)
@@ -209,12 +210,8 @@ TEST(GoldenPicture, EndedPenaltiesLeaveNoTrace) {
 // The field-clear bar sweeps down and wipes the stack behind it: what is
 // painted frame by frame equals a full repaint half way down.
 TEST(GoldenPicture, FieldClearBarWipesBehindIt) {
-  std::string dir = MakeProgramDir();
-  TSettings s;
-  s.OptionWord = optSound | optBackground;
-  ASSERT_TRUE(SaveOptions(s, dir));
-  THeadlessGame game(dir, 20261212);
-  PlayFixedPosition(game);
+  auto owned = FixedGame();
+  THeadlessGame& game = *owned;
   TMatch& m = *game.form->match;
   TPlayer& p = m.P(0);
   for (int y = 8; y <= 23; ++y)
@@ -229,10 +226,5 @@ TEST(GoldenPicture, FieldClearBarWipesBehindIt) {
   ASSERT_EQ(p.phase, phFieldClear);
   ASSERT_GT(p.fieldClearSteps, 5);
   ASSERT_LT(p.fieldClearSteps, 16);
-  TSurface incremental;
-  incremental.SetSize(640, 480);
-  incremental.Draw(0, 0, game.display.BackBuffer(), false);
-  m.RequestFullRedraw();
-  game.form->DrawPlayScreen();
-  EXPECT_LT(DifferingPixels(incremental, game.display.BackBuffer()), 40);
+  ExpectPiecewiseEqualsFull(game);
 }
