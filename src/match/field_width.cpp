@@ -2,6 +2,18 @@
 #include "match/match.h"
 #include "match/player.h"
 
+namespace {
+// The right-hand wall of the field in column x, corners included.
+void RightWall(TPlayer& p, int x) {
+  for (int y = 0; y < kFieldRows; ++y) {
+    p.display[CellAt(x, y)] = y == 0                ? cellCornerTopRight
+                              : y == kFieldRows - 1 ? cellCornerBottomRight
+                                                    : cellWall;
+    p.collision[CellAt(x, y)] = 1;
+  }
+}
+}  // namespace
+
 bool TMatch::FitLeftOrDie(int i) {
   TPlayer& p = P(i);
   for (int offset = 0; offset >= -9; --offset)
@@ -19,11 +31,8 @@ bool TMatch::FitLeftOrDie(int i) {
 void TMatch::BuildNarrowWall(int i) {
   TPlayer& p = P(i);
   const int wall = p.width + 1;
+  RightWall(p, wall);
   for (int y = 0; y < kFieldRows; ++y) {
-    p.display[CellAt(wall, y)] = y == 0                ? cellCornerTopRight
-                                 : y == kFieldRows - 1 ? cellCornerBottomRight
-                                                       : cellWall;
-    p.collision[CellAt(wall, y)] = 1;
     p.bombGrid[CellAt(wall, y)] = 0;
     for (int x = wall + 1; x < kFieldCols; ++x) {
       p.display[CellAt(x, y)] = cellEmpty;
@@ -43,24 +52,19 @@ void TMatch::BuildNarrowWall(int i) {
 
 void TMatch::RestoreFullWidth(int i) {
   TPlayer& p = P(i);
-  for (int x = 1; x <= kPlayCols; ++x)
-    for (int y = 0; y < kFieldRows; ++y)
-      if (p.display[CellAt(x, y)] == cellWall || y == 0 || y == kFieldRows - 1) {
-        if (y == 0 || y == kFieldRows - 1) {
-          p.display[CellAt(x, y)] = cellFrameRow;
-          p.collision[CellAt(x, y)] = 1;
-        } else {
-          p.display[CellAt(x, y)] = cellEmpty;
-          p.collision[CellAt(x, y)] = 0;
-        }
+  // The temporary wall goes, the frame rows run the full width again.
+  for (int x = 1; x <= kPlayCols; ++x) {
+    for (int y : {0, kFieldRows - 1}) {
+      p.display[CellAt(x, y)] = cellFrameRow;
+      p.collision[CellAt(x, y)] = 1;
+    }
+    for (int y = 1; y <= kPlayRows; ++y)
+      if (p.display[CellAt(x, y)] == cellWall) {
+        p.display[CellAt(x, y)] = cellEmpty;
+        p.collision[CellAt(x, y)] = 0;
       }
-  const int right = kFieldCols - 1;
-  for (int y = 0; y < kFieldRows; ++y) {
-    p.display[CellAt(right, y)] = y == 0                ? cellCornerTopRight
-                                  : y == kFieldRows - 1 ? cellCornerBottomRight
-                                                        : cellWall;
-    p.collision[CellAt(right, y)] = 1;
   }
+  RightWall(p, kFieldCols - 1);
   p.width = kPlayCols;
   WidthChanged(i);
 }

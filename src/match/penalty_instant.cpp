@@ -31,8 +31,8 @@ void TPenaBlockChange::Start(int i, int) {
 }
 
 void TPenaMove::Start(int i, int) {
-  // One step, only when the whole move fits: no partial move.
-  if (shift != 0 && form.Fits(i, shift, 0)) form.Move(i, shift, 0);
+  // One step, only when the whole move fits (Move makes no partial move).
+  if (shift != 0) form.Move(i, shift, 0);
   shift = 0;
 }
 

@@ -12,15 +12,15 @@ constexpr int kNormalSpawnRow = 4;
 
 void TChika::Start(int i, int level) {
   TPlayer& p = Me(i);
-  if (!active) {
-    // A fresh start keeps whatever duration was left over.
+  // A fresh start keeps whatever duration was left over; an extension adds
+  // a further 0..29 units.
+  const bool extending = active;
+  if (!extending) {
     active = 1;
     p.spawnRow = static_cast<int32_t>(Random(11)) + 5;
-    AddDuration(static_cast<int>(Random(level == 1 ? 120 : 60)) + 1);
-  } else {
-    AddDuration(static_cast<int>(Random(level == 1 ? 120 : 60)) + 1);
-    AddDuration(static_cast<int>(Random(30)));
   }
+  AddDuration(static_cast<int>(Random(level == 1 ? 120 : 60)) + 1);
+  if (extending) AddDuration(static_cast<int>(Random(30)));
   if (p.isComputer) form.PlannerNewBlock(i);
 }
 

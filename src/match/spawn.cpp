@@ -25,28 +25,19 @@ void TMatch::Spawn(int i) {
   } else {
     roll = host.rng.Random(100);
   }
-  // 4. The kind within the category.
-  if (!IsPenaltyActive(i, slotDai)) {
-    if (roll < 97)
-      p.nextKind = static_cast<int32_t>(host.rng.Random(7));
-    else if (roll == 97)
-      p.nextKind = 7;
-    else if (roll == 98)
-      p.nextKind = 8;
-    else
-      p.nextKind = 9 + static_cast<int32_t>(host.rng.Random(2));
-  } else {
-    if (roll < 52)
-      p.nextKind = static_cast<int32_t>(host.rng.Random(7));
-    else if (roll < 97)
-      p.nextKind = 11 + static_cast<int32_t>(host.rng.Random(6));
-    else if (roll == 97)
-      p.nextKind = 7;
-    else if (roll == 98)
-      p.nextKind = 8;
-    else
-      p.nextKind = 9 + static_cast<int32_t>(host.rng.Random(2));
-  }
+  // 4. The kind within the category; big blocks take part of the ordinary
+  // share while the big-block penalty is in force.
+  const uint32_t ordinary = IsPenaltyActive(i, slotDai) ? 52 : 97;
+  if (roll < ordinary)
+    p.nextKind = static_cast<int32_t>(host.rng.Random(7));
+  else if (roll < 97)
+    p.nextKind = 11 + static_cast<int32_t>(host.rng.Random(6));
+  else if (roll == 97)
+    p.nextKind = 7;
+  else if (roll == 98)
+    p.nextKind = 8;
+  else
+    p.nextKind = 9 + static_cast<int32_t>(host.rng.Random(2));
   // 5.
   p.nextRotation = static_cast<int32_t>(host.rng.Random(4));
   RebuildNextBox(i);
